@@ -1,0 +1,184 @@
+#include "Game.h"
+
+#include <algorithm>
+
+#include "items/ItemCatalogue.h"
+#include "items/ItemCode.h"
+
+namespace zxj {
+
+Game::Game(Dialogs& d, Random& r, std::filesystem::path dir) : dialogs(d), random(r), dataDir(std::move(dir)) {}
+Game::~Game() = default;
+
+void Game::start() {
+  state.saveSlot = 0;
+  state.loadSlot = 0;
+  show("start", false);
+  syncAll();
+}
+
+Screen* Game::screen(const std::string& name) {
+  auto it = screens_.find(name);
+  return it == screens_.end() ? nullptr : it->second.get();
+}
+
+const Screen* Game::screen(const std::string& name) const {
+  auto it = screens_.find(name);
+  return it == screens_.end() ? nullptr : it->second.get();
+}
+
+Screen& Game::ensure(const std::string& name) {
+  if (Screen* s = screen(name)) return *s;
+  auto made = makeScreen(name);
+  Screen& ref = *made;
+  screens_[name] = std::move(made);
+  order_.push_back(name);
+  return ref;
+}
+
+void Game::discard(const std::string& name) {
+  hide(name);
+  screens_.erase(name);
+  order_.erase(std::remove(order_.begin(), order_.end(), name), order_.end());
+}
+
+std::vector<std::string> Game::existingScreens() const { return order_; }
+
+void Game::show(const std::string& name, bool modal) {
+  Screen& s = ensure(name);
+  s.visible = true;
+  modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), name), modalStack_.end());
+  if (modal) modalStack_.push_back(name);
+}
+
+void Game::hide(const std::string& name) {
+  if (Screen* s = screen(name)) s->visible = false;
+  modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), name), modalStack_.end());
+}
+
+bool Game::isModal(const std::string& name) const {
+  return std::find(modalStack_.begin(), modalStack_.end(), name) != modalStack_.end();
+}
+
+bool Game::acceptsInput(const std::string& name) const {
+  const Screen* s = screen(name);
+  if (!s || !s->visible || exited) return false;
+  return modalStack_.empty() || modalStack_.back() == name;
+}
+
+namespace {
+std::string refusal(const Game& g, const std::string& screen) {
+  if (g.exited) return "the game has ended";
+  if (!g.screen(screen)) return "screen " + screen + " does not exist";
+  if (!g.screen(screen)->visible) return "screen " + screen + " is hidden";
+  return "screen " + screen + " is behind a modal screen";
+}
+}  // namespace
+
+std::string Game::mouse(const std::string& name, const std::string& control, int index, const MouseEvent& e) {
+  if (!acceptsInput(name)) return refusal(*this, name);
+  Screen& s = *screen(name);
+  if (control != BACKGROUND) {
+    const Control* c = s.find(control, index);
+    if (!c) return "no control " + control + (index >= 0 ? "(" + std::to_string(index) + ")" : "") + " on " + name;
+    if (!c->visible) return "control " + c->key() + " is hidden";
+  }
+  s.onMouse(*this, control, index, e);
+  syncAll();
+  return {};
+}
+
+std::string Game::type(const std::string& name, const std::string& control, int index, const std::string& text) {
+  if (!acceptsInput(name)) return refusal(*this, name);
+  Screen& s = *screen(name);
+  Control* c = s.find(control, index);
+  if (!c || c->kind != ControlKind::TextBox) return "no text box " + control + " on " + name;
+  if (!c->visible) return "control " + c->key() + " is hidden";
+  std::string t = text;
+  if (c->maxLength > 0 && charCount(t) > static_cast<std::size_t>(c->maxLength))
+    t = mid(t, 1, static_cast<std::size_t>(c->maxLength));
+  c->text = t;
+  s.onType(*this, control, index, t);
+  syncAll();
+  return {};
+}
+
+std::string Game::select(const std::string& name, const std::string& control, int index, int row) {
+  if (!acceptsInput(name)) return refusal(*this, name);
+  Screen& s = *screen(name);
+  Control* c = s.find(control, index);
+  if (!c || c->kind != ControlKind::ListBox) return "no list box " + control + " on " + name;
+  if (!c->visible) return "control " + c->key() + " is hidden";
+  if (row < -1 || row >= static_cast<int>(c->rows.size())) return "no row " + std::to_string(row);
+  c->selectedRow = row;
+  s.onSelect(*this, control, index, row);
+  syncAll();
+  return {};
+}
+
+std::string Game::tick(const std::string& timerName, int count) {
+  if (exited) return "the game has ended";
+  for (int i = 0; i < count && !exited; ++i) {
+    for (const auto& n : order_) {
+      Screen* s = screen(n);
+      Timer* t = s ? s->timer(timerName) : nullptr;
+      if (t && t->running) s->onTick(*this, timerName);
+    }
+  }
+  syncAll();
+  return {};
+}
+
+std::string Game::closeBox(const std::string& name) {
+  Screen* s = screen(name);
+  if (!s || !s->visible || exited) return refusal(*this, name);
+  s->onCloseBox(*this);
+  syncAll();
+  return {};
+}
+
+void Game::inform(const std::string& text) {
+  messageLog.push_back({text, GAME_TITLE, false, true});
+  dialogs.inform(text);
+}
+
+bool Game::ask(const std::string& text) {
+  bool answer = dialogs.ask(text);
+  messageLog.push_back({text, GAME_TITLE, true, answer});
+  return answer;
+}
+
+void Game::setAnimation(const std::string& relativePath) {
+  animationPath = relativePath;
+  if (Screen* m = screen("main"))
+    if (Control* c = m->find("playerpic_d")) c->text = relativePath;
+}
+
+void Game::refreshItemIcons() {
+  for (const char* name : {"main", "shops", "hecheng"}) {
+    Screen* s = screen(name);
+    if (!s) continue;
+    for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
+      Control* c = s->find("playergoods", i);
+      if (!c) continue;
+      const std::string& item = state.inventory.get(i, "");
+      c->picture = item.empty() ? EMPTY_SLOT_PICTURE : itemIconKey(itemKind(item));
+    }
+  }
+  if (Screen* m = screen("main")) {
+    for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
+      Control* c = m->find("ongoods", j);
+      if (!c) continue;
+      const std::string& item = state.equipment.get(j, EMPTY_EQUIPMENT);
+      c->visible = item != EMPTY_EQUIPMENT;
+      if (c->visible) c->picture = itemIconKey(itemKind(item));
+    }
+  }
+}
+
+void Game::syncAll() {
+  for (const auto& n : order_)
+    if (Screen* s = screen(n)) s->sync(*this);
+}
+
+}  // namespace zxj

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace zxj {
+class Game;
+
+// Picks the animation file after a weapon change: `text` is the character
+// name followed by "1" (a weapon was put on) or "0" (taken off).
+void chooseAnimation(Game& g, const std::string& text);
+// "datax/rwani/" + letter + digit + ".lyr".
+std::string animationFile(char letter, int digit);
+
+}  // namespace zxj

@@ -1,0 +1,141 @@
+#include "character/Stats.h"
+
+#include <cmath>
+
+#include "items/ItemCatalogue.h"
+#include "items/ItemCode.h"
+#include "state/Catalogues.h"
+
+namespace zxj {
+
+namespace {
+
+struct RaceCoefficients {
+  double a, b, c, d, e, f, g;
+};
+
+RaceCoefficients coefficientsOf(const std::string& race) {
+  if (race == "人") return {5, 2.6, 3, 2, 30, 0.667, 1.5};
+  if (race == "仙") return {4.5, 2.6, 3.5, 1.7, 30, 0.567, 1.6};
+  return {6, 2.6, 2.5, 2.3, 29, 0.767, 1.4};
+}
+
+// A sum of 16-bit fields; a sum that would leave the range stops growing.
+struct Sum16 {
+  int16_t v = 0;
+  Sum16& operator+=(int16_t x) {
+    addTo(v, x);
+    return *this;
+  }
+};
+
+std::string floorText(double v) { return plainNumber(std::floor(v)); }
+
+// "+ n" on a label: read back as a 16-bit number, add, write back.
+void addToLabel(std::string& label, int n) {
+  auto v = parseInt16(label);
+  if (!v) return;
+  if (auto r = add16(*v, n)) label = plainNumber(*r);
+}
+
+}  // namespace
+
+void recomputeStats(GameState& s, const std::string& sect) {
+  const auto& eq = s.equipment;
+  auto f = [&](int slot, ItemField field) { return readField(eq.get(slot, EMPTY_EQUIPMENT), field); };
+  auto attr = [&](int slot, int i) { return f(slot, attrBonusField(i)); };
+  auto gem = [&](int slot, int i) { return f(slot, gemBonusField(i)); };
+
+  // 1. Equipment sums.
+  Sum16 hpE, mpE, hitE, dmgE, defE, spdE, dodgeE, spiritE, conE, strE, endE, agiE, magE;
+  hpE += f(BELT, VALUE_A); hpE += f(CLOTHES, VALUE_B);
+  mpE += f(HELMET, VALUE_B);
+  hitE += f(WEAPON, VALUE_A); hitE += gem(HELMET, 4);
+  dmgE += f(WEAPON, VALUE_B); dmgE += gem(HELMET, 5);
+  defE += f(HELMET, VALUE_A); defE += f(CLOTHES, VALUE_A); defE += f(BOOTS, VALUE_A); defE += f(BELT, VALUE_B);
+  spdE += gem(BELT, 1); spdE += gem(BOOTS, 1);
+  dodgeE += gem(BELT, 2); dodgeE += gem(WEAPON, 2); dodgeE += gem(BOOTS, 2);
+  spiritE += f(NECKLACE, VALUE_A); spiritE += gem(CLOTHES, 3);
+  conE += attr(WEAPON, 1); conE += attr(CLOTHES, 1);
+  strE += attr(WEAPON, 2); strE += attr(CLOTHES, 2);
+  endE += attr(WEAPON, 3); endE += attr(CLOTHES, 3);
+  agiE += attr(WEAPON, 4); agiE += attr(CLOTHES, 4); agiE += f(BOOTS, VALUE_B);
+  magE += attr(WEAPON, 5); magE += attr(CLOTHES, 5);
+
+  Sum16 conT, magT, strT, endT, agiT;
+  conT += s.baseCon; conT += conE.v;
+  magT += s.baseMag; magT += magE.v;
+  strT += s.baseStr; strT += strE.v;
+  endT += s.baseEnd; endT += endE.v;
+  agiT += s.baseAgi; agiT += agiE.v;
+
+  auto& d = s.display;
+  // 2. 躲避 (the open addend U is 0).
+  const double U = 0;
+  d.yx_db = floorText(U + 10 + 576 + dodgeE.v);
+  // 3. 速度: the three bases are summed as integers first.
+  Sum16 bases;
+  bases += s.baseEnd; bases += s.baseCon; bases += s.baseStr;
+  d.yx_sd = floorText(0.1 * bases.v + 0.7 * agiT.v + spdE.v);
+  // 4. 灵力.
+  d.yx_mg = plainNumber(static_cast<long long>(
+                std::floor(0.3 * s.baseCon + 0.7 * magT.v + 0.4 * s.baseStr + 0.2 * s.baseEnd + 195)) +
+            spiritE.v);
+  // 5. Attribute labels.
+  d.attr.set(1, plainNumber(conT.v));
+  d.attr.set(2, plainNumber(magT.v));
+  d.attr.set(3, plainNumber(strT.v));
+  d.attr.set(4, plainNumber(endT.v));
+  d.attr.set(5, plainNumber(agiT.v));
+  // 6. Race.
+  s.race = raceOfSect(sect);
+  // 7. Race formulas.
+  const auto k = coefficientsOf(s.race);
+  auto bloodText = [](double h) {
+    std::string t = floorText(h);
+    return t + "/" + t + "/" + t;
+  };
+  auto magicText = [](double m) {
+    std::string t = floorText(m);
+    return t + "/" + t;
+  };
+  d.yx_blood = bloodText(((conT.v + conE.v) * k.a + 100 + hpE.v) * k.b);
+  d.yx_magic = magicText(((magT.v + magE.v) * k.c + 80 + mpE.v) * k.b);
+  d.yx_mz = floorText(strT.v * k.d + k.e + hitE.v);
+  d.yx_sh = floorText(strT.v * k.f + 40 + dmgE.v + hitE.v / 3.0);
+  d.yx_fy = floorText(endT.v * k.g + defE.v + 338);
+  // 8. Sect adjustments.
+  if (sect == "大唐官府") {
+    addToLabel(d.yx_mz, 416);
+    addToLabel(d.yx_sh, 736);
+  } else if (sect == "方寸山") {
+    addToLabel(d.yx_sh, 368);
+  } else if (sect == "化生寺") {
+    addToLabel(d.yx_sh, 423);
+  } else if (sect == "女儿村") {
+    addToLabel(d.yx_sh, 474);
+    const double U2 = 0;
+    d.yx_db = plainNumber(U2 + 10 + dodgeE.v);
+    d.yx_sd = plainNumber(static_cast<double>(conT.v + endT.v + strT.v) + 0.7 * agiT.v + spdE.v + 273);
+  } else if (sect == "阴曹地府") {
+    addToLabel(d.yx_sh, 706);
+  } else if (sect == "魔王寨") {
+    addToLabel(d.yx_sh, 606);
+  } else if (sect == "狮驼岭") {
+    addToLabel(d.yx_sh, 480);
+  } else if (sect == "盘丝洞") {
+    addToLabel(d.yx_sh, 611);
+  } else if (sect == "龙宫") {
+    addToLabel(d.yx_sh, 596);
+  } else if (sect == "普陀山") {
+    addToLabel(d.yx_sh, 438);
+  } else if (sect == "天宫") {
+    d.yx_blood = bloodText(((conT.v + conE.v) * 4.5 + 100 + hpE.v) * 3.08);
+    addToLabel(d.yx_sh, 526);
+  } else if (sect == "五庄观") {
+    d.yx_magic = magicText(((magT.v + magE.v) * 3.5 + 80 + mpE.v) * 3.4000000000000004);
+    addToLabel(d.yx_sh, 681);
+  }
+}
+
+}  // namespace zxj

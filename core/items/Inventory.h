@@ -1,0 +1,17 @@
+#pragma once
+// Selecting, wearing, taking off and discarding bag items; shared by the
+// main window, the shop and the crafting bench.
+namespace zxj {
+class Game;
+class Screen;
+
+// Click on bag picture i of `view` (its playergoods and frame Line1..Line4).
+void selectSlot(Game& g, Screen& view, int i);
+// Double-click on bag picture i of the main window.
+void wearItem(Game& g, int i);
+// Double-click on worn picture s (1..6) of the main window.
+void takeOffItem(Game& g, int s);
+// The discard button of `view`.
+void discardItem(Game& g, Screen& view);
+
+}  // namespace zxj

@@ -1,0 +1,40 @@
+#pragma once
+// An item is one 69-character text with its fields at fixed positions.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zxj {
+
+constexpr int ITEM_CODE_LENGTH = 69;
+
+// Position and width of a numeric field (1-based positions).
+struct ItemField {
+  int pos;
+  int width;
+};
+constexpr ItemField KIND{1, 2}, ELEMENT{3, 1}, LEVEL{4, 2}, GEM_KIND1{6, 1}, GEM_KIND2{7, 1},
+    VALUE_A{8, 4}, VALUE_B{12, 4}, DURABILITY{16, 3}, SKILL{64, 2}, EFFECT{66, 2}, STATUS{68, 2};
+// attrBonus[i] (i = 1..5: 体质 力量 耐力 敏捷 魔力), digits after its "-".
+constexpr ItemField attrBonusField(int i) { return {20 + 4 * (i - 1), 3}; }
+// gemBonus[i] (i = 1..6: 速度 躲避 灵力 命中 伤害 气血).
+constexpr ItemField gemBonusField(int i) { return {40 + 4 * (i - 1), 3}; }
+
+// Reads a field as a 16-bit number; 0 when the text is too short or the
+// field holds anything but digits (the game's own texts never do).
+int16_t readField(std::string_view code, ItemField f);
+inline int16_t itemKind(std::string_view code) { return readField(code, KIND); }
+// Writes `value` at the field with leading zeros. Refused (false, text
+// untouched) when the number needs more digits than the field holds, is
+// negative, or the text is too short.
+bool writeField(std::string& code, ItemField f, long long value);
+
+// A bought book, iron or gem: kind, "000" (44..50) or "001" (51..57), 64 "0".
+std::string makeBoughtItem(int kind);
+
+// True when `code` is a well-formed item text: 69 characters, a kind 1..57,
+// digits everywhere but the separators of equipment kinds (positions 19, 23,
+// …, 59 and 63), which books, iron and gems do not carry.
+bool isWellFormedItem(std::string_view code);
+
+}  // namespace zxj

@@ -1,0 +1,59 @@
+#include "screens/Screen.h"
+
+#include <cassert>
+
+namespace zxj {
+
+Control& Screen::add(Control c) {
+  controls.push_back(std::move(c));
+  return controls.back();
+}
+
+Control* Screen::find(const std::string& n, int index) {
+  for (auto& c : controls)
+    if (c.name == n && c.index == index) return &c;
+  return nullptr;
+}
+
+const Control* Screen::find(const std::string& n, int index) const {
+  for (const auto& c : controls)
+    if (c.name == n && c.index == index) return &c;
+  return nullptr;
+}
+
+Control& Screen::at(const std::string& n, int index) {
+  if (Control* c = find(n, index)) return *c;
+  // A missing control is a programming error of the screen that asks.
+  assert(false && "no such control");
+  static Control dummy;
+  dummy = Control{};
+  return dummy;
+}
+
+Timer* Screen::timer(const std::string& n) {
+  for (auto& t : timers)
+    if (t.name == n) return &t;
+  return nullptr;
+}
+
+void drawFrame(Screen& s, const Control& r) {
+  const int L = r.left, T = r.top, R = r.left + r.width, B = r.top + r.height;
+  struct Seg { const char* name; int x1, y1, x2, y2; };
+  const Seg segs[] = {{"Line1", L, T, R, T}, {"Line2", L, T, L, B}, {"Line3", L, B, R, B}, {"Line4", R, T, R, B}};
+  for (const auto& g : segs) {
+    if (Control* line = s.find(g.name)) {
+      line->x1 = g.x1;
+      line->y1 = g.y1;
+      line->x2 = g.x2;
+      line->y2 = g.y2;
+      line->visible = true;
+    }
+  }
+}
+
+void hideFrame(Screen& s) {
+  for (const char* n : {"Line1", "Line2", "Line3", "Line4"})
+    if (Control* line = s.find(n)) line->visible = false;
+}
+
+}  // namespace zxj
