@@ -1,0 +1,77 @@
+#pragma once
+// A Game for tests: queued answers for questions, scripted draws, and a
+// private data folder that is removed afterwards.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+
+namespace zxj::testing {
+
+class FakeDialogs : public Dialogs {
+ public:
+  std::deque<bool> answers;          // next answers to ask(); empty → No
+  std::vector<std::string> shown;    // every text, in order
+  void inform(const std::string& text) override { shown.push_back(text); }
+  bool ask(const std::string& text) override {
+    shown.push_back(text);
+    if (answers.empty()) return false;
+    bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+inline std::filesystem::path freshDataDir() {
+  static std::mt19937_64 gen{std::random_device{}()};
+  auto dir = std::filesystem::temp_directory_path() / ("zxj-test-" + std::to_string(gen()));
+  std::filesystem::create_directories(dir / "datax");
+  return dir;
+}
+
+struct TestGame {
+  FakeDialogs dialogs;
+  ScriptedRandom random;
+  std::filesystem::path dir = freshDataDir();
+  Game game{dialogs, random, dir};
+
+  ~TestGame() {
+    std::error_code ec;
+    std::filesystem::permissions(dir / "datax", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(dir, ec);
+  }
+  GameState& state() { return game.state; }
+  void draws(std::initializer_list<double> rs) {
+    for (double r : rs) random.push(r);
+  }
+  // Left click on a control (index -1 for a single control).
+  std::string click(const std::string& screen, const std::string& control, int index = -1) {
+    return game.mouse(screen, control, index, {MouseKind::Click, MouseButton::Left, 0, 0});
+  }
+  std::string dblclick(const std::string& screen, const std::string& control, int index = -1) {
+    return game.mouse(screen, control, index, {MouseKind::DblClick, MouseButton::Left, 0, 0});
+  }
+  std::string press(const std::string& screen, const std::string& control, int index = -1, int x = 0, int y = 0,
+                    MouseButton b = MouseButton::Left) {
+    return game.mouse(screen, control, index, {MouseKind::Press, b, x, y});
+  }
+  std::string release(const std::string& screen, const std::string& control, int index = -1) {
+    return game.mouse(screen, control, index, {MouseKind::Release, MouseButton::Left, 0, 0});
+  }
+  Control& control(const std::string& screen, const std::string& name, int index = -1) {
+    Screen* s = game.screen(screen);
+    EXPECT_NE(s, nullptr) << screen;
+    Control* c = s ? s->find(name, index) : nullptr;
+    EXPECT_NE(c, nullptr) << screen << "." << name << "(" << index << ")";
+    static Control none;
+    return c ? *c : none;
+  }
+};
+
+}  // namespace zxj::testing
