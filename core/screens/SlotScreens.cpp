@@ -1,17 +1,212 @@
 #include "screens/SlotScreens.h"
 
 #include "Game.h"
+#include "character/Stats.h"
+#include "saves/SaveFile.h"
 #include "screens/Openers.h"
+#include "state/Catalogues.h"
 
 namespace zxj {
 
-SaveScreen::SaveScreen() : Screen("savegame") {}
-void SaveScreen::onMouse(Game&, const std::string&, int, const MouseEvent&) {}
-LoadScreen::LoadScreen() : Screen("loadgame") {}
-void LoadScreen::onMouse(Game&, const std::string&, int, const MouseEvent&) {}
+namespace {
 
-void openSaveScreen(Game&) {}
-void openLoadFromMain(Game&) {}
-void openLoadFromStart(Game&) {}
+const std::string SAVE_SCREEN = "savegame";
+const std::string LOAD_SCREEN = "loadgame";
+
+const std::string ASK_SAVE = "在这记录或覆盖这条记录，是吗？";
+const std::string ASK_LOAD = "您确认要读取这条记录吗？";
+const std::string LOAD_FAILED = "该文件不存在！请不要随意更改文件！";
+const std::string SAVE_FAILED = "无法储存游戏进度！";
+
+const char* const SLOT_CAPTIONS[SLOT_COUNT] = {"存档一", "存档二", "存档三", "存档四", "存档五", "存档六"};
+
+// Layout in twips: the title bar is part of the background picture.
+constexpr int SLOT_W = 1800, SLOT_H = 1350;
+constexpr int SLOT_LEFTS[3] = {920, 3320, 5720};
+constexpr int SLOT_TOPS[2] = {840, 2760};
+constexpr int CAPTION_GAP = 60, CAPTION_H = 270;
+constexpr int BUTTON_W = 1200, BUTTON_H = 450, BUTTON_TOP = 4800;
+constexpr int ACTION_LEFT = 2760, CANCEL_LEFT = 4480;
+constexpr int CLOSE_SIZE = 300, CLOSE_LEFT = 7990, CLOSE_TOP = 120;
+// Centred over the main window (2160, 2040, 10965 × 7270).
+constexpr int SCREEN_LEFT = 3420, SCREEN_TOP = 2775;
+
+Control picture(const std::string& name, int index, const std::string& key, int left, int top, int w, int h) {
+  Control c;
+  c.name = name;
+  c.index = index;
+  c.kind = ControlKind::Picture;
+  c.picture = key;
+  c.left = left;
+  c.top = top;
+  c.width = w;
+  c.height = h;
+  return c;
+}
+
+int16_t& slotVariable(Game& g, const Screen& s) {
+  return s.name() == SAVE_SCREEN ? g.state.saveSlot : g.state.loadSlot;
+}
+
+// Picking slot i: the green frame goes round its picture.
+void pickSlot(Game& g, Screen& s, int i) {
+  const Control* slot = s.find("savenums", i);
+  if (!slot) return;
+  drawFrame(s, *slot);
+  slotVariable(g, s) = static_cast<int16_t>(i);
+}
+
+bool isLeftClick(const MouseEvent& e) { return e.kind == MouseKind::Click && e.button == MouseButton::Left; }
+
+void closeSaveScreen(Game& g) { g.hide(SAVE_SCREEN); }
+
+// Closing the load screen without loading always leads to the start screen.
+void closeLoadScreen(Game& g) {
+  g.hide(LOAD_SCREEN);
+  g.show("start", true);
+}
+
+void saveGame(Game& g) {
+  const int slot = g.state.saveSlot;
+  if (slot == 0) return;
+  if (!g.ask(ASK_SAVE)) return;
+  if (!writeSaveFile(g.dataDir, slot, g.state)) {
+    g.inform(SAVE_FAILED);
+    return;
+  }
+  closeSaveScreen(g);
+}
+
+// The main window shows the loaded game.
+void refreshMainAfterLoad(Game& g, int characterNumber) {
+  Screen& main = g.ensure("main");
+  GameState& s = g.state;
+  auto& d = s.display;
+  d.caption = "铸星记Offline - (东海一区[听潮阁] - " + s.playerName + "[120])";
+  main.caption = d.caption;
+  d.yx_name = s.playerName;
+  d.yx_menpai = s.sect;
+  if (Control* portrait = main.find("playerpic_j")) portrait->picture = "portrait:" + std::to_string(characterNumber);
+  if (auto c = characterByIndex(characterNumber))
+    g.setAnimation(std::string("datax/rwani/") + c->animationLetter + s.animationCode + ".lyr");
+  showMoney(s);
+  showVitality(s);
+  showStamina(s);
+  d.yx_rq = plainNumber(s.popularity);
+  d.yx_ql = plainNumber(s.freePoints);
+  recomputeStats(s, s.sect);
+  g.refreshItemIcons();
+}
+
+void loadGame(Game& g) {
+  const int slot = g.state.loadSlot;
+  if (slot == 0) return;
+  if (!g.ask(ASK_LOAD)) return;
+  // The whole line is checked before anything of the game changes.
+  auto line = readSaveLine(g.dataDir, slot);
+  auto record = line ? parseSaveLine(*line) : std::nullopt;
+  if (!record) {
+    g.inform(LOAD_FAILED);
+    return;
+  }
+  applyRecord(*record, g.state);
+  refreshMainAfterLoad(g, record->characterNumber);
+  g.hide(LOAD_SCREEN);
+  g.show("main", false);
+}
+
+}  // namespace
+
+SlotScreen::SlotScreen(std::string name, const std::string& bg, const std::string& action, const std::string& word)
+    : Screen(std::move(name)) {
+  caption = bg == "bg:savegame" ? "储存游戏" : "读取游戏";
+  background = bg;
+  left = SCREEN_LEFT;
+  top = SCREEN_TOP;
+  width = SLOT_SCREEN_WIDTH;
+  height = SLOT_SCREEN_HEIGHT;
+  for (int i = 1; i <= SLOT_COUNT; ++i) {
+    const int x = SLOT_LEFTS[(i - 1) % 3], y = SLOT_TOPS[(i - 1) / 3];
+    add(picture("savenums", i, "none_r", x, y, SLOT_W, SLOT_H));
+    Control label;
+    label.name = "slotname";
+    label.index = i;
+    label.text = SLOT_CAPTIONS[i - 1];
+    label.left = x;
+    label.top = y + SLOT_H + CAPTION_GAP;
+    label.width = SLOT_W;
+    label.height = CAPTION_H;
+    label.font = Font{FontFace::Kai, 12, true};
+    label.align = Align::Center;
+    add(label);
+  }
+  add(picture(action, -1, "btn:" + word, ACTION_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
+  add(picture("Image2", -1, "btn:取消", CANCEL_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
+  add(picture("Image1", -1, "close", CLOSE_LEFT, CLOSE_TOP, CLOSE_SIZE, CLOSE_SIZE));
+  // The frame lies on top of the slot pictures.
+  for (const char* n : {"Line1", "Line2", "Line3", "Line4"}) {
+    Control line;
+    line.name = n;
+    line.kind = ControlKind::Line;
+    line.color = HIGHLIGHT_GREEN;
+    line.visible = false;
+    add(line);
+  }
+}
+
+SaveScreen::SaveScreen() : SlotScreen(SAVE_SCREEN, "bg:savegame", "save", "储存") {}
+
+void SaveScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
+  if (control == BACKGROUND) {
+    if (e.kind == MouseKind::Press && e.button == MouseButton::Right) closeSaveScreen(g);
+    return;
+  }
+  if (!isLeftClick(e)) return;
+  if (control == "savenums") pickSlot(g, *this, index);
+  else if (control == "save") saveGame(g);
+  else if (control == "Image1" || control == "Image2") closeSaveScreen(g);
+}
+
+void SaveScreen::onCloseBox(Game& g) { closeSaveScreen(g); }
+
+LoadScreen::LoadScreen() : SlotScreen(LOAD_SCREEN, "bg:loadgame", "load", "读取") {}
+
+void LoadScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
+  if (!isLeftClick(e)) return;
+  if (control == "savenums") pickSlot(g, *this, index);
+  else if (control == "load") loadGame(g);
+  else if (control == "Image1" || control == "Image2") closeLoadScreen(g);
+}
+
+void LoadScreen::onCloseBox(Game& g) { closeLoadScreen(g); }
+
+void prepareSlotScreen(Game& g, Screen& s, std::size_t bound) {
+  hideFrame(s);
+  s.width = SLOT_SCREEN_WIDTH;
+  s.height = SLOT_SCREEN_HEIGHT;
+  slotVariable(g, s) = 0;
+  for (int i = 1; i <= SLOT_COUNT; ++i) {
+    auto line = readSaveLine(g.dataDir, i);
+    const bool record = line && isRecordLine(*line, bound);
+    if (Control* c = s.find("savenums", i)) c->picture = record ? "have_r" : "none_r";
+  }
+}
+
+void openSaveScreen(Game& g) {
+  prepareSlotScreen(g, g.ensure(SAVE_SCREEN), RECORD_BOUND);
+  g.show(SAVE_SCREEN, true);
+}
+
+void openLoadFromMain(Game& g) {
+  prepareSlotScreen(g, g.ensure(LOAD_SCREEN), RECORD_BOUND_FROM_MAIN);
+  g.hide("main");
+  g.show(LOAD_SCREEN, true);
+}
+
+void openLoadFromStart(Game& g) {
+  prepareSlotScreen(g, g.ensure(LOAD_SCREEN), RECORD_BOUND);
+  g.hide("start");
+  g.show(LOAD_SCREEN, true);
+}
 
 }  // namespace zxj

@@ -1,18 +1,43 @@
 #pragma once
+// The save screen `savegame` and the load screen `loadgame`: six slots in two
+// rows of three, a green frame around the picked slot, an action button and
+// a cancel button.
+#include <cstddef>
+
 #include "screens/Screen.h"
 
 namespace zxj {
 
-class SaveScreen : public Screen {
+// Window size of both screens, in twips.
+constexpr int SLOT_SCREEN_WIDTH = 8440;
+constexpr int SLOT_SCREEN_HEIGHT = 5805;
+constexpr uint32_t HIGHLIGHT_GREEN = 0x00FF00;
+
+class SlotScreen : public Screen {
+ public:
+  // `action` is the action button's name (`save` or `load`), `caption` the
+  // word on it.
+  SlotScreen(std::string name, const std::string& background, const std::string& action, const std::string& caption);
+};
+
+class SaveScreen : public SlotScreen {
  public:
   SaveScreen();
   void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
+  void onCloseBox(Game& g) override;
 };
 
-class LoadScreen : public Screen {
+class LoadScreen : public SlotScreen {
  public:
   LoadScreen();
   void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
+  void onCloseBox(Game& g) override;
 };
+
+// Readies a slot screen before it is shown: frame hidden, size reset, its
+// slot variable (saveSlot or loadSlot) 0, and each slot picture "have_r" when
+// the slot file holds a line of a record's length up to `bound`, else
+// "none_r".
+void prepareSlotScreen(Game& g, Screen& s, std::size_t bound);
 
 }  // namespace zxj

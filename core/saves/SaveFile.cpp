@@ -1,0 +1,272 @@
+#include "saves/SaveFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+#include "items/ItemCatalogue.h"
+#include "items/ItemCode.h"
+#include "saves/Gbk.h"
+#include "saves/NameCheck.h"
+#include "state/Catalogues.h"
+
+namespace zxj {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Symbol of digit d is MASK_SYMBOLS[d].
+constexpr std::string_view MASK_SYMBOLS = "!)(*&^%$#@";
+constexpr double MAX_MONEY = 999999999999.0;  // 12 digits
+
+const std::string EMPTY_BAG_CHUNK = repeatText("0", ITEM_CODE_LENGTH);
+
+bool allDigits(std::string_view s) {
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// Digits already checked; at most 12 of them.
+long long digitsValue(std::string_view s) {
+  long long v = 0;
+  for (char c : s) v = v * 10 + (c - '0');
+  return v;
+}
+
+bool fitsFour(int16_t v) { return v >= 0 && v <= 9999; }
+
+bool wholeMoney(double m) { return std::isfinite(m) && m >= 0 && m <= MAX_MONEY && m == std::floor(m); }
+
+bool sameStoredFields(const SaveRecord& r, const GameState& s) {
+  return r.playerName == s.playerName && r.gender == s.gender && r.sect == s.sect &&
+         r.characterName == s.characterName && r.animationCode == s.animationCode && r.money == s.money &&
+         r.popularity == s.popularity && r.stamina == s.stamina && r.vitality == s.vitality &&
+         r.baseCon == s.baseCon && r.baseMag == s.baseMag && r.baseStr == s.baseStr && r.baseEnd == s.baseEnd &&
+         r.baseAgi == s.baseAgi && r.freePoints == s.freePoints && r.equipment == s.equipment &&
+         r.inventory == s.inventory;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t w = ::write(fd, bytes.data(), bytes.size());
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(w));
+  }
+  return true;
+}
+
+// Makes a finished rename survive a power cut; a failure here loses nothing.
+void syncFolder(const fs::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+fs::path slotFilePath(const fs::path& dataDir, int n) {
+  return dataDir / "datax" / (std::to_string(n) + ".sav");
+}
+
+fs::path slotTempPath(const fs::path& dataDir, int n) {
+  return dataDir / "datax" / (std::to_string(n) + ".sav.tmp");
+}
+
+std::string maskDigits(std::string_view line) {
+  std::string out(line);
+  for (char& c : out)
+    if (c >= '0' && c <= '9') c = MASK_SYMBOLS[static_cast<std::size_t>(c - '0')];
+  return out;
+}
+
+std::string unmaskDigits(std::string_view line) {
+  // Every symbol is ASCII, so it never sits inside a multi-byte character.
+  std::string out(line);
+  for (char& c : out) {
+    std::size_t d = MASK_SYMBOLS.find(c);
+    if (d != std::string_view::npos) c = static_cast<char>('0' + d);
+  }
+  return out;
+}
+
+std::optional<std::string> composeSaveLine(const GameState& s) {
+  if (!wholeMoney(s.money)) return std::nullopt;
+  for (int16_t v : {s.popularity, s.stamina, s.vitality, s.baseCon, s.baseMag, s.baseStr, s.baseEnd, s.baseAgi,
+                    s.freePoints})
+    if (!fitsFour(v)) return std::nullopt;
+  if (!nameFitsSaveFile(s.playerName)) return std::nullopt;
+
+  std::string f2 = (s.gender == "g" ? "1" : "2") + sectCode(s.sect) + characterCode(s.characterName) +
+                   s.animationCode + zeroPad(static_cast<long long>(s.money), 12);
+  std::string f3 = zeroPad(s.popularity, 4) + zeroPad(s.stamina, 4) + zeroPad(s.vitality, 4);
+  std::string f4;
+  for (int16_t v : {s.baseCon, s.baseMag, s.baseStr, s.baseEnd, s.baseAgi, s.freePoints}) f4 += zeroPad(v, 4);
+  std::string f5;
+  for (const auto& e : s.equipment) f5 += e;
+  std::string f6;
+  for (const auto& item : s.inventory) f6 += item.empty() ? EMPTY_BAG_CHUNK : item;
+
+  std::string line = "+" + s.playerName + "+" + f2 + "+" + f3 + "+" + f4 + "+" + f5 + "+" + f6 + "+";
+  // Whatever is written must read back as exactly these fields.
+  auto back = parseSaveLine(maskDigits(line));
+  if (!back || !sameStoredFields(*back, s)) return std::nullopt;
+  return line;
+}
+
+bool writeSaveFile(const fs::path& dataDir, int n, const GameState& s) {
+  if (n < 1 || n > SLOT_COUNT) return false;
+  auto line = composeSaveLine(s);
+  if (!line) return false;
+  auto gbk = utf8ToGbk(maskDigits(*line));
+  if (!gbk || gbk->size() > MAX_LINE_BYTES) return false;
+  const std::string bytes = *gbk + "\r\n";
+
+  const fs::path folder = dataDir / "datax";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder, ec)) return false;
+
+  const fs::path tmp = slotTempPath(dataDir, n);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;  // not ours to remove: it may be something else's
+  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(tmp.c_str(), slotFilePath(dataDir, n).c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  syncFolder(folder);
+  return true;
+}
+
+std::optional<std::string> readSaveLine(const fs::path& dataDir, int n) {
+  if (n < 1 || n > SLOT_COUNT) return std::nullopt;
+  const fs::path path = slotFilePath(dataDir, n);
+  std::error_code ec;
+  // Only a plain file: a folder or a pipe in its place is no record.
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::string buf;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    buf.resize(MAX_LINE_BYTES + 2);
+    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+    buf.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+  }
+  if (buf.empty()) return std::nullopt;
+  std::size_t end = buf.find('\n');
+  std::string line = end == std::string::npos ? buf : buf.substr(0, end);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > MAX_LINE_BYTES) return std::nullopt;
+  return gbkToUtf8(line);
+}
+
+std::optional<SaveRecord> parseSaveLine(std::string_view masked) {
+  const std::string t = unmaskDigits(masked);
+  if (t.empty() || t[0] != '+') return std::nullopt;
+  // The seven separators; nothing may follow the last one.
+  std::size_t sep[7] = {0};
+  for (int i = 1; i < 7; ++i) {
+    sep[i] = t.find('+', sep[i - 1] + 1);
+    if (sep[i] == std::string::npos) return std::nullopt;
+  }
+  if (sep[6] != t.size() - 1) return std::nullopt;
+  auto field = [&](int k) { return std::string_view(t).substr(sep[k - 1] + 1, sep[k] - sep[k - 1] - 1); };
+  const std::string_view f2 = field(2), f3 = field(3), f4 = field(4), f5 = field(5), f6 = field(6);
+  if (f2.size() != F2_LENGTH || f3.size() != F3_LENGTH || f4.size() != F4_LENGTH || f5.size() != F5_LENGTH ||
+      f6.size() != F6_LENGTH)
+    return std::nullopt;
+  if (!allDigits(f2) || !allDigits(f3) || !allDigits(f4)) return std::nullopt;
+
+  SaveRecord r;
+  r.playerName = std::string(field(1));
+  if (!nameFitsSaveFile(r.playerName)) return std::nullopt;
+
+  if (f2[0] == '1') r.gender = "g";
+  else if (f2[0] == '2') r.gender = "b";
+  else return std::nullopt;
+  r.sectNumber = static_cast<int>(digitsValue(f2.substr(1, 2)));
+  auto sect = sectFromCode(r.sectNumber);
+  if (!sect) return std::nullopt;
+  r.sect = *sect;
+  r.characterNumber = static_cast<int>(digitsValue(f2.substr(3, 2)));
+  auto character = characterFromCode(r.characterNumber);
+  if (!character) return std::nullopt;
+  r.characterName = *character;
+  if (f2[5] > '6') return std::nullopt;  // a character has animations 0..6
+  r.animationCode = std::string(1, f2[5]);
+  r.money = static_cast<double>(digitsValue(f2.substr(6, 12)));
+
+  auto four = [](std::string_view f, int i) { return static_cast<int16_t>(digitsValue(f.substr(4 * i, 4))); };
+  r.popularity = four(f3, 0);
+  r.stamina = four(f3, 1);
+  r.vitality = four(f3, 2);
+  r.baseCon = four(f4, 0);
+  r.baseMag = four(f4, 1);
+  r.baseStr = four(f4, 2);
+  r.baseEnd = four(f4, 3);
+  r.baseAgi = four(f4, 4);
+  r.freePoints = four(f4, 5);
+
+  for (int i = 1; i <= EQUIPMENT_SLOTS; ++i) {
+    std::string item(f5.substr(static_cast<std::size_t>(i - 1) * ITEM_CODE_LENGTH, ITEM_CODE_LENGTH));
+    // A worn item must be an item of the slot it is worn in.
+    if (item != EMPTY_EQUIPMENT && !(isWellFormedItem(item) && equipmentSlotOf(itemKind(item)) == i))
+      return std::nullopt;
+    r.equipment.set(i, std::move(item));
+  }
+  for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
+    std::string item(f6.substr(static_cast<std::size_t>(i - 1) * ITEM_CODE_LENGTH, ITEM_CODE_LENGTH));
+    if (item == EMPTY_BAG_CHUNK) item.clear();
+    else if (!isWellFormedItem(item)) return std::nullopt;
+    r.inventory.set(i, std::move(item));
+  }
+  return r;
+}
+
+void applyRecord(const SaveRecord& r, GameState& s) {
+  s.playerName = r.playerName;
+  s.gender = r.gender;
+  s.sect = r.sect;
+  s.characterName = r.characterName;
+  s.animationCode = r.animationCode;
+  s.money = r.money;
+  s.popularity = r.popularity;
+  s.stamina = r.stamina;
+  s.vitality = r.vitality;
+  s.baseCon = r.baseCon;
+  s.baseMag = r.baseMag;
+  s.baseStr = r.baseStr;
+  s.baseEnd = r.baseEnd;
+  s.baseAgi = r.baseAgi;
+  s.freePoints = r.freePoints;
+  s.equipment = r.equipment;
+  s.inventory = r.inventory;
+}
+
+bool applySaveLine(std::string_view line, GameState& s) {
+  auto r = parseSaveLine(line);
+  if (!r) return false;
+  applyRecord(*r, s);
+  return true;
+}
+
+bool isRecordLine(std::string_view line, std::size_t maxLength) {
+  if (line.empty()) return false;
+  std::size_t n = charCount(line);
+  return n >= RECORD_MIN_LENGTH && n <= maxLength;
+}
+
+}  // namespace zxj

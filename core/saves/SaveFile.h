@@ -1,0 +1,81 @@
+#pragma once
+// The six slot files: one line per file, "+" before each of six fields and
+// one more at the end, every digit masked by a symbol, GBK on disk.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/GameState.h"
+
+namespace zxj {
+
+constexpr int SLOT_COUNT = 6;
+// A slot holds a record when its line has RECORD_MIN_LENGTH characters and
+// at most the bound its caller passes: the save screen and the start screen
+// pass 2150, the main window's load button 2160.
+constexpr std::size_t RECORD_MIN_LENGTH = 2130;
+constexpr std::size_t RECORD_BOUND = 2150;
+constexpr std::size_t RECORD_BOUND_FROM_MAIN = 2160;
+// Lengths of the fields after the name.
+constexpr std::size_t F2_LENGTH = 18, F3_LENGTH = 12, F4_LENGTH = 24;
+constexpr std::size_t F5_LENGTH = 6 * 69, F6_LENGTH = 24 * 69;
+// The reader looks at no more than this many bytes for the first line.
+constexpr std::size_t MAX_LINE_BYTES = 65536;
+
+// dataDir/datax/<n>.sav, and the file a save is written to before it
+// replaces the slot file.
+std::filesystem::path slotFilePath(const std::filesystem::path& dataDir, int n);
+std::filesystem::path slotTempPath(const std::filesystem::path& dataDir, int n);
+
+// The unmasked line of the stored fields; nullopt when some value cannot be
+// held by its field (a name the file cannot carry, a 16-bit value outside
+// 0..9999, money that is negative, fractional or longer than 12 digits, an
+// item text that is not a well-formed item of its slot, …), so nothing is
+// ever written that would read back differently.
+std::optional<std::string> composeSaveLine(const GameState& s);
+
+// Digits → symbols !)(*&^%$#@ and back; everything else stays.
+std::string maskDigits(std::string_view line);
+std::string unmaskDigits(std::string_view line);
+
+// Composes, masks and writes slot n's file (GBK, one line, CR LF). The line
+// goes to a temporary file first and then replaces the slot file, so a
+// failure leaves the old file as it was. False when nothing was saved.
+bool writeSaveFile(const std::filesystem::path& dataDir, int n, const GameState& s);
+
+// The first line of slot n's file, decoded to UTF-8 and still masked, with
+// or without its line break; nullopt when the file is missing, unreadable,
+// empty, not GBK, or its first line is longer than MAX_LINE_BYTES.
+std::optional<std::string> readSaveLine(const std::filesystem::path& dataDir, int n);
+
+// What a slot line holds, checked field by field.
+struct SaveRecord {
+  std::string playerName;
+  std::string gender;         // "g" or "b"
+  int sectNumber = 0;         // 1..12
+  std::string sect;
+  int characterNumber = 0;    // 1..12, also the portrait
+  std::string characterName;
+  std::string animationCode;  // "0".."6"
+  double money = 0;
+  int16_t popularity = 0, stamina = 0, vitality = 0;
+  int16_t baseCon = 0, baseMag = 0, baseStr = 0, baseEnd = 0, baseAgi = 0, freePoints = 0;
+  Slots<std::string, EQUIPMENT_SLOTS> equipment;
+  Slots<std::string, INVENTORY_SLOTS> inventory;
+};
+
+// Unmasks and reads a whole line; nullopt at the first fault anywhere.
+std::optional<SaveRecord> parseSaveLine(std::string_view line);
+// Puts a record's fields into the game state.
+void applyRecord(const SaveRecord& r, GameState& s);
+// parseSaveLine then applyRecord; on failure the state is left untouched.
+bool applySaveLine(std::string_view line, GameState& s);
+
+// True when the line is not empty and its length in characters lies between
+// RECORD_MIN_LENGTH and maxLength, both included.
+bool isRecordLine(std::string_view line, std::size_t maxLength);
+
+}  // namespace zxj
