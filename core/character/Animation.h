@@ -4,6 +4,10 @@
 namespace zxj {
 class Game;
 
+// Last characters of each character's six weapon names, six per character
+// in character order: digit d of character p is position 6p − 6 + d.
+extern const std::string WEAPON_ENDINGS;
+
 // Picks the animation file after a weapon change: `text` is the character
 // name followed by "1" (a weapon was put on) or "0" (taken off).
 void chooseAnimation(Game& g, const std::string& text);

@@ -5,8 +5,42 @@
 
 namespace zxj {
 
-StartScreen::StartScreen() : Screen("start") {}
+StartScreen::StartScreen() : Screen("start") {
+  caption = "铸星记";
+  left = 3780;
+  top = 2640;
+  width = 7680;
+  height = 6030;
+  background = "bg:start";
+  const struct {
+    const char* name;
+    const char* caption;
+    int top;
+  } BUTTONS[] = {{"Image2", "開始游戲", 3000}, {"Image3", "讀取進度", 3720}, {"Image4", "退出游戲", 4440}};
+  for (const auto& b : BUTTONS) {
+    Control c;
+    c.name = b.name;
+    c.kind = ControlKind::Picture;
+    c.picture = std::string("btn:") + b.caption;
+    c.left = 5520;
+    c.top = b.top;
+    c.width = 1605;
+    c.height = 585;
+    add(c);
+  }
+}
 
-void StartScreen::onMouse(Game&, const std::string&, int, const MouseEvent&) {}
+void StartScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
+  if (e.kind != MouseKind::Click || e.button != MouseButton::Left) return;
+  if (control == "Image2") {
+    openCreation(g);
+  } else if (control == "Image3") {
+    openLoadFromStart(g);
+  } else if (control == "Image4") {
+    g.quit();
+  }
+}
+
+void StartScreen::onCloseBox(Game& g) { g.quit(); }
 
 }  // namespace zxj

@@ -1,4 +1,5 @@
 #pragma once
+// The start screen: new game, continue a saved game, quit.
 #include "screens/Screen.h"
 
 namespace zxj {
@@ -7,6 +8,7 @@ class StartScreen : public Screen {
  public:
   StartScreen();
   void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
+  void onCloseBox(Game& g) override;
 };
 
 }  // namespace zxj

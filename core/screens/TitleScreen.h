@@ -1,4 +1,5 @@
 #pragma once
+// The title screen: the character's titles; a double-click wears one.
 #include "screens/Screen.h"
 
 namespace zxj {
@@ -7,6 +8,7 @@ class TitleScreen : public Screen {
  public:
   TitleScreen();
   void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
+  void onCloseBox(Game& g) override;
 };
 
 }  // namespace zxj

@@ -1,0 +1,20 @@
+#pragma once
+// Titles (称谓): the list a new character receives, and the title label
+// under the name in the main window.
+#include <string>
+
+#include "state/GameState.h"
+
+namespace zxj {
+class Game;
+
+// A new character's titles: `titles` gets the nine of its sect (the rest
+// emptied) and the title screen's list is emptied and refilled with them.
+void giveNewTitles(Game& g, const std::string& sect);
+// Double-click on the list: the label is shown and, when list position
+// `selectedRow` (0-based, of `rowCount` rows) is selected, wears that title.
+void wearTitle(GameState& s, int selectedRow, int rowCount);
+// Hides the title label; the title and its text are kept.
+void hideTitle(GameState& s);
+
+}  // namespace zxj
