@@ -7,7 +7,14 @@ class Game;
 
 enum class PanelVariant { MainInventory, MainEquipment, Shop, Bench };
 
-// Adds the panel's controls (backpic, sx_good, sxshow(0..10)), hidden, to a screen.
+// Background 227 × 142 px and icon 50 × 50 px, in twips.
+constexpr int PANEL_WIDTH = 3405, PANEL_HEIGHT = 2130, PANEL_ICON = 750;
+constexpr int PANEL_LINES = 11;  // sxshow(0..10)
+
+// Adds the panel's controls (backpic, sx_good, sxshow(0..10)), hidden, to a
+// screen. Controls later in the list draw on top, so call it after the
+// screen's other controls; if it already has a panel, the panel is moved to
+// the end instead (so calling it again at the end of a constructor is safe).
 void addDescriptionPanel(Screen& s);
 // A press on bag picture / worn picture `slot` of the screen: shows the panel.
 void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e);
