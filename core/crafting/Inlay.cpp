@@ -1,0 +1,142 @@
+#include "crafting/Inlay.h"
+
+#include <utility>
+
+#include "Game.h"
+#include "crafting/Bench.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemCode.h"
+
+namespace zxj {
+
+namespace {
+
+// Where gem digit d (1..7) lands on an item of the group; nullopt when the
+// group does not take that gem. The bonus goes to the base value that
+// already means the gem's statistic, else to that statistic's gem group.
+std::optional<ItemField> gemTarget(ItemGroup group, int d) {
+  switch (group) {
+    case ItemGroup::Weapon:
+      if (d == 5) return gemBonusField(2);  // 躲避
+      if (d == 6) return VALUE_A;           // 命中
+      if (d == 7) return VALUE_B;           // 伤害
+      break;
+    case ItemGroup::Clothes:
+      if (d == 1) return VALUE_A;           // 防御
+      if (d == 2) return VALUE_B;           // 气血
+      if (d == 4) return gemBonusField(3);  // 灵力
+      break;
+    case ItemGroup::Belt:
+      if (d == 2) return VALUE_A;           // 气血
+      if (d == 3) return gemBonusField(1);  // 速度
+      if (d == 5) return gemBonusField(2);  // 躲避
+      break;
+    case ItemGroup::Helmet:
+      if (d == 1) return VALUE_A;           // 防御
+      if (d == 6) return gemBonusField(4);  // 命中
+      if (d == 7) return gemBonusField(5);  // 伤害
+      break;
+    case ItemGroup::Necklace:
+      if (d == 4) return VALUE_A;           // 灵力
+      break;
+    case ItemGroup::Boots:
+      if (d == 3) return gemBonusField(1);  // 速度
+      if (d == 5) return gemBonusField(2);  // 躲避
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool gemSuits(int itemKind, int gemDigit) { return gemTarget(itemGroup(itemKind), gemDigit).has_value(); }
+
+std::string gemRefusal(int itemKind) {
+  switch (itemGroup(itemKind)) {
+    case ItemGroup::Weapon: return "武器上只能打太阳石、红玛瑙或神秘石！";
+    case ItemGroup::Clothes: return "衣服上只能打月亮石、光芒石或舍利子！";
+    case ItemGroup::Belt: return "腰带上只能打黑宝石、光芒石或神秘石！";
+    case ItemGroup::Helmet: return "头盔上只能打月亮石、太阳石或红玛瑙！";
+    case ItemGroup::Necklace: return "项链上只能打舍利子！";
+    case ItemGroup::Boots: return "靴子上只能打黑宝石或神秘石！";
+    default: return "镶嵌是指在武器或装备上打上宝石！";
+  }
+}
+
+std::optional<std::string> inlaidText(const std::string& itemText, int position, int gemDigit) {
+  if (!isWellFormedItem(itemText) || (position != 1 && position != 2)) return std::nullopt;
+  const int kind = itemKind(itemText);
+  const auto target = gemTarget(itemGroup(kind), gemDigit);
+  const auto gem = gemInfo(gemDigit);
+  if (!target || !gem) return std::nullopt;
+
+  std::string text = itemText;
+  const auto level = add16(readField(text, LEVEL), 1);
+  const auto value = add16(readField(text, *target), gem->amount);
+  if (!level || !value) return std::nullopt;
+  if (!writeField(text, LEVEL, *level)) return std::nullopt;
+  if (!writeField(text, position == 1 ? GEM_KIND1 : GEM_KIND2, gemDigit)) return std::nullopt;
+  if (!writeField(text, *target, *value)) return std::nullopt;
+  return text;
+}
+
+void inlayGem(Game& g) {
+  GameState& s = g.state;
+  if (s.benchSlot1.empty() || s.benchSlot2.empty()) {
+    setBenchMessage(g, "材料不全！");
+    return;
+  }
+  // The lower kind goes to slot 1; the exchange stays even when refused.
+  if (itemKind(s.benchSlot1) >= itemKind(s.benchSlot2)) {
+    std::swap(s.benchSlot1, s.benchSlot2);
+    showBenchSlots(g);
+  }
+  const std::string& item = s.benchSlot1;
+  const std::string& gem = s.benchSlot2;
+  const int kind = itemKind(item);
+  if (!isEquipmentKind(kind) || !isGemKind(itemKind(gem))) {
+    setBenchMessage(g, "镶嵌是指在武器或装备上打上宝石！");
+    return;
+  }
+  if (readField(item, LEVEL) >= readField(gem, LEVEL)) {
+    setBenchMessage(g, "宝石等级应大于武器或装备的锻炼等级！");
+    return;
+  }
+  const int d = itemKind(gem) - 50;
+  if (!gemSuits(kind, d)) {
+    setBenchMessage(g, gemRefusal(kind));
+    return;
+  }
+  const int k1 = readField(item, GEM_KIND1), k2 = readField(item, GEM_KIND2);
+  int position = 0;
+  if (k1 == 0 || k1 == d) position = 1;
+  else if (k2 == 0 || k2 == d) position = 2;
+  else {
+    setBenchMessage(g, "武器装备上只能镶嵌两种石头！");
+    return;
+  }
+  applyGem(g, std::string(item), position, d);
+}
+
+void applyGem(Game& g, const std::string& itemText, int position, int gemDigit) {
+  GameState& s = g.state;
+  const auto text = inlaidText(itemText, position, gemDigit);
+  // Only a damaged item text gets here: its numbers would not fit.
+  if (!text) {
+    setBenchMessage(g, "这件武器装备无法再镶嵌了！");
+    return;
+  }
+  if (firstFreeSlot(s) == 0) {
+    setBenchMessage(g, "行囊已满，无法镶嵌！");
+    return;
+  }
+  s.benchSlot1.clear();
+  s.benchSlot2.clear();
+  showBenchSlots(g);
+  s.inventory.set(firstFreeSlot(s), *text);
+  g.refreshItemIcons();
+}
+
+}  // namespace zxj
