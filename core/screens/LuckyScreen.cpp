@@ -1,14 +1,179 @@
 #include "screens/LuckyScreen.h"
 
 #include "Game.h"
+#include "luckywork/LuckyWork.h"
 #include "screens/Openers.h"
 
 namespace zxj {
 
-LuckyScreen::LuckyScreen() : Screen("dagong") {}
+namespace {
 
-void LuckyScreen::onMouse(Game&, const std::string&, int, const MouseEvent&) {}
+constexpr uint32_t YELLOW = 0xFFFF00;
+constexpr uint32_t WHITE = 0xFFFFFF;
+const std::string JISI = "jisi";
 
-void openLuckyWork(Game&) {}
+// Lights on a hexagon around Command1, in the order top, upper left, lower
+// left, bottom, lower right, upper right; each activity name sits beside
+// its light, on the outer side.
+struct Spot {
+  int lightLeft, lightTop;
+  int nameLeft, nameTop;
+  Align nameAlign;
+};
+constexpr int LIGHT_SIZE = 300;
+constexpr int NAME_WIDTH = 720, NAME_HEIGHT = 300;
+const Spot SPOTS[LUCKY_ACTIVITIES] = {
+    {3150, 500, 3500, 500, Align::Left},    {1800, 1270, 1020, 1270, Align::Right},
+    {1800, 2830, 1020, 2830, Align::Right}, {3150, 3600, 3500, 3600, Align::Left},
+    {4500, 2830, 4850, 2830, Align::Left},  {4500, 1270, 4850, 1270, Align::Left},
+};
+
+}  // namespace
+
+LuckyScreen::LuckyScreen() : Screen("dagong") {
+  caption = "幸运打工";
+  left = 4340;
+  top = 2970;
+  width = 6600;
+  height = 5400;
+  background = "bg:dagong";
+
+  for (int i = 1; i <= LUCKY_ACTIVITIES; ++i) {
+    const Spot& s = SPOTS[i - 1];
+    Control name;
+    name.name = "activity";
+    name.index = i;
+    name.text = LUCKY_ACTIVITY_LIST[i - 1].name;
+    name.color = WHITE;
+    name.font = {FontFace::Kai, 12, true};
+    name.align = s.nameAlign;
+    name.left = s.nameLeft;
+    name.top = s.nameTop;
+    name.width = NAME_WIDTH;
+    name.height = NAME_HEIGHT;
+    add(name);
+
+    Control light;
+    light.name = "light";
+    light.index = i;
+    light.text = "●";
+    light.color = LUCKY_ACTIVITY_LIST[i - 1].colour;
+    light.font = {FontFace::Song, 14, true};
+    light.align = Align::Center;
+    light.visible = false;
+    light.left = s.lightLeft;
+    light.top = s.lightTop;
+    light.width = LIGHT_SIZE;
+    light.height = LIGHT_SIZE;
+    add(light);
+  }
+
+  Control button;
+  button.name = "Command1";
+  button.kind = ControlKind::Picture;
+  button.left = 2760;
+  button.top = 2030;
+  button.width = 1080;
+  button.height = 345;
+  add(button);
+  setCaption(LUCKY_START);
+
+  for (const auto& [n, t] : {std::pair{"Label1", 4250}, std::pair{"Label2", 4600}}) {
+    Control line;
+    line.name = n;
+    line.color = YELLOW;
+    line.font = {FontFace::Song, 10.5, false};
+    line.align = Align::Center;
+    line.left = 300;
+    line.top = t;
+    line.width = 6000;
+    line.height = 300;
+    add(line);
+  }
+
+  Control close;
+  close.name = "Image1";
+  close.kind = ControlKind::Picture;
+  close.picture = "close";
+  close.left = 6240;
+  close.top = 60;
+  close.width = 240;
+  close.height = 240;
+  add(close);
+
+  timers.push_back({JISI, 100, false});
+}
+
+bool LuckyScreen::running() const {
+  const Control* c = find("Command1");
+  return c && c->text == LUCKY_STOP;
+}
+
+void LuckyScreen::setCaption(const std::string& text) {
+  Control& c = at("Command1");
+  c.text = text;
+  c.picture = "btn:" + text;
+}
+
+void LuckyScreen::hideLights() {
+  for (int i = 1; i <= LUCKY_ACTIVITIES; ++i) at("light", i).visible = false;
+}
+
+void LuckyScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
+  if (control == "Command1" && e.kind == MouseKind::Click) {
+    if (running())
+      stopRun(g);
+    else
+      startRun(g);
+  } else if (control == "Image1" && e.kind == MouseKind::Click) {
+    g.hide(name());
+  } else if (control == BACKGROUND && e.kind == MouseKind::Press && e.button == MouseButton::Right) {
+    g.hide(name());
+  }
+}
+
+void LuckyScreen::onCloseBox(Game& g) { g.hide(name()); }
+
+void LuckyScreen::onTick(Game& g, const std::string& t) {
+  if (t != JISI) return;
+  hideLights();
+  if (Control* c = find("light", g.random.draw(LUCKY_ACTIVITIES))) c->visible = true;
+}
+
+void LuckyScreen::startRun(Game& g) {
+  at("Label1").text.clear();
+  at("Label2").text.clear();
+  if (!payLuckyWork(g.state)) {
+    at("Label1").text = LUCKY_NOT_ENOUGH;
+    return;
+  }
+  showVitality(g.state);
+  showStamina(g.state);
+  timer(JISI)->running = true;
+  setCaption(LUCKY_STOP);
+}
+
+void LuckyScreen::stopRun(Game& g) {
+  setCaption(LUCKY_START);
+  timer(JISI)->running = false;
+  hideLights();
+  const int k = g.random.draw(LUCKY_ACTIVITIES);
+  if (Control* c = find("light", k)) c->visible = true;
+  const int m = g.random.draw(LUCKY_LUCK);
+  const LuckyOutcome o = luckyOutcome(k, m, g.state.money);
+  at("Label1").text = o.line1;
+  at("Label2").text = o.line2;
+  const LuckyChange c = applyLuckyOutcome(g.state, o);
+  if (c.money) showMoney(g.state);
+  if (c.stamina) showStamina(g.state);
+  if (c.vitality) showVitality(g.state);
+}
+
+void openLuckyWork(Game& g) {
+  auto& s = g.ensureAs<LuckyScreen>("dagong");
+  s.hideLights();
+  s.timer(JISI)->running = false;
+  g.show("dagong", true);
+}
 
 }  // namespace zxj
