@@ -1,0 +1,57 @@
+#pragma once
+// What the views need from a game: the screen models, who is modal, and
+// somewhere to send input. GameHost is the real game; tests bring their own.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "screens/Screen.h"
+
+namespace zxj {
+class Game;
+}
+
+namespace zxj::ui {
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual std::vector<std::string> screens() const = 0;  // existing, in creation order
+  virtual const Screen* screen(const std::string& name) const = 0;
+  virtual bool isModal(const std::string& name) const = 0;
+  virtual bool exited() const = 0;
+  virtual std::filesystem::path dataDir() const = 0;
+
+  // Input; each returns "" when taken, else why not.
+  virtual std::string mouse(const std::string& screen, const std::string& control, int index,
+                            const MouseEvent& e) = 0;
+  virtual std::string type(const std::string& screen, const std::string& control, int index,
+                           const std::string& text) = 0;
+  virtual std::string select(const std::string& screen, const std::string& control, int index, int row) = 0;
+  virtual std::string tick(const std::string& timer) = 0;
+  virtual std::string closeBox(const std::string& screen) = 0;
+};
+
+class GameHost : public Host {
+ public:
+  explicit GameHost(Game& game) : game_(game) {}
+  Game& game() { return game_; }
+
+  std::vector<std::string> screens() const override;
+  const Screen* screen(const std::string& name) const override;
+  bool isModal(const std::string& name) const override;
+  bool exited() const override;
+  std::filesystem::path dataDir() const override;
+  std::string mouse(const std::string& screen, const std::string& control, int index,
+                    const MouseEvent& e) override;
+  std::string type(const std::string& screen, const std::string& control, int index,
+                   const std::string& text) override;
+  std::string select(const std::string& screen, const std::string& control, int index, int row) override;
+  std::string tick(const std::string& timer) override;
+  std::string closeBox(const std::string& screen) override;
+
+ private:
+  Game& game_;
+};
+
+}  // namespace zxj::ui

@@ -1,0 +1,560 @@
+#include "ScreenWindow.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "ControlWidgets.h"
+#include "Fonts.h"
+#include "Views.h"
+#include "art/Art.h"
+
+namespace zxj::ui {
+
+namespace {
+
+int px(int twips) { return qRound(twips / 15.0); }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Line breaks as the game writes them (CR LF) become plain new lines.
+QString plainLines(const std::string& s) {
+  QString t = qs(s);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+Qt::Alignment alignmentOf(Align a) {
+  switch (a) {
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Align::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QRect rectOf(const Control& c) { return QRect(px(c.left), px(c.top), px(c.width), px(c.height)); }
+
+// Text colour of a control: its own, or the window's normal text colour.
+void setTextColor(QWidget* w, const Control& c) {
+  QPalette p = windowPalette();
+  const QColor color = c.color ? fromRgb(*c.color) : defaultTextColor();
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(group, role, color);
+  if (c.background) {
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      p.setColor(group, QPalette::Window, fromRgb(*c.background));
+  }
+  w->setPalette(p);
+  w->setAutoFillBackground(c.kind == ControlKind::Label && c.background.has_value());
+}
+
+// An option button that takes a click anywhere in its rectangle.
+class OptionButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+MouseButton buttonOf(Qt::MouseButton b) { return b == Qt::RightButton ? MouseButton::Right : MouseButton::Left; }
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(Views& views, std::string screen) : QWidget(nullptr), views_(views), screen_(std::move(screen)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setPalette(windowPalette());
+  setAutoFillBackground(false);
+  setWindowTitle(QStringLiteral("铸星记"));
+}
+
+ScreenWindow::~ScreenWindow() = default;
+
+// --- model → widgets ---
+
+void ScreenWindow::sync(const Screen& s, bool modal, bool shown) {
+  if (!shown) {
+    if (isVisible()) hide();
+    return;
+  }
+  const QString title = qs(s.caption);
+  if (windowTitle() != title) setWindowTitle(title);
+  applyGeometry(s);
+  if (!sameStructure(s)) build(s);
+  applyControls(s);
+
+  const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+  if (isVisible() && windowModality() != wanted) hide();
+  if (!isVisible()) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (!modal) flags |= Qt::WindowMaximizeButtonHint;
+    if (windowFlags() != flags) setWindowFlags(flags);
+    setWindowModality(wanted);
+    if (windowState() == Qt::WindowNoState) {
+      resize(modelSize_);
+      placeWindow();
+    }
+    show();
+    // Headless platforms have no stacking to change.
+    static const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                               QGuiApplication::platformName() != QLatin1String("minimal");
+    if (stacks) {
+      raise();
+      activateWindow();
+    }
+  }
+}
+
+void ScreenWindow::applyGeometry(const Screen& s) {
+  const QSize size(std::max(1, px(s.width)), std::max(1, px(s.height)));
+  const QPoint pos(px(s.left), px(s.top));
+  const bool changed = size != modelSize_ || pos != modelPos_ || !placed_;
+  modelSize_ = size;
+  modelPos_ = pos;
+  fixedGeometry_ = s.fixedGeometry;
+  const QString bg = qs(s.background);
+  if (bg != background_) {
+    background_ = bg;
+    update();
+  }
+  if (changed && isVisible() && windowState() == Qt::WindowNoState) {
+    resize(modelSize_);
+    placeWindow();
+  }
+  if (lines_) lines_->setGeometry(0, 0, std::max(width(), modelSize_.width()), std::max(height(), modelSize_.height()));
+}
+
+void ScreenWindow::placeWindow() {
+  placed_ = true;
+  if (modelPos_.isNull()) {
+    // No position of its own: the middle of the screen.
+    if (QScreen* scr = QGuiApplication::primaryScreen()) {
+      const QRect area = scr->availableGeometry();
+      move(area.center() - QPoint(modelSize_.width() / 2, modelSize_.height() / 2));
+    }
+    return;
+  }
+  move(modelPos_);
+}
+
+bool ScreenWindow::sameStructure(const Screen& s) const {
+  if (!lines_ || s.controls.size() != slots_.size()) return false;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Control& a = slots_[i].last;
+    const Control& b = s.controls[i];
+    if (a.name != b.name || a.index != b.index || a.kind != b.kind) return false;
+  }
+  return true;
+}
+
+void ScreenWindow::build(const Screen& s) {
+  for (auto& slot : slots_) {
+    if (slot.widget) {
+      slot.widget->hide();
+      slot.widget->deleteLater();
+    }
+  }
+  slots_.clear();
+  slotOf_.clear();
+  if (lines_) lines_->deleteLater();
+  pressedSlot_ = -2;
+
+  slots_.reserve(s.controls.size());
+  for (const auto& c : s.controls) {
+    Slot slot;
+    slot.last.name = c.name;
+    slot.last.index = c.index;
+    slot.last.kind = c.kind;
+    const int at = static_cast<int>(slots_.size());
+    QWidget* w = nullptr;
+    switch (c.kind) {
+      case ControlKind::Label: {
+        auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
+        w = l;
+        break;
+      }
+      case ControlKind::Picture: w = new PictureView(this); break;
+      case ControlKind::Line: break;
+      case ControlKind::TextBox: {
+        auto* e = new QLineEdit(this);
+        connect(e, &QLineEdit::textEdited, this, [this, at](const QString& text) {
+          if (at >= static_cast<int>(slots_.size())) return;
+          const Control& c = slots_[at].last;
+          views_.type(screen_, c.name, c.index, text.toStdString());
+        });
+        w = e;
+        break;
+      }
+      case ControlKind::TextArea: {
+        auto* t = new QPlainTextEdit(this);
+        t->setReadOnly(true);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        w = t;
+        break;
+      }
+      case ControlKind::ListBox: {
+        auto* list = new QListWidget(this);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(list, &QListWidget::currentRowChanged, this, [this, at](int row) {
+          if (at >= static_cast<int>(slots_.size())) return;
+          const Control& c = slots_[at].last;
+          views_.select(screen_, c.name, c.index, row);
+        });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, at](QListWidgetItem*) {
+          if (at >= static_cast<int>(slots_.size())) return;
+          const Control& c = slots_[at].last;
+          views_.mouse(screen_, c.name, c.index, MouseEvent{MouseKind::DblClick, MouseButton::Left, 0, 0});
+        });
+        w = list;
+        break;
+      }
+      case ControlKind::Option: {
+        auto* o = new OptionButton(this);
+        o->setAutoExclusive(false);
+        connect(o, &QRadioButton::clicked, this, [this, at]() {
+          if (at >= static_cast<int>(slots_.size())) return;
+          const Control& c = slots_[at].last;
+          views_.mouse(screen_, c.name, c.index, MouseEvent{MouseKind::Click, MouseButton::Left, 0, 0});
+        });
+        w = o;
+        break;
+      }
+      case ControlKind::Animation: {
+        auto* l = new QLabel(this);
+        l->setScaledContents(true);
+        w = l;
+        break;
+      }
+    }
+    if (w) {
+      w->hide();
+      if (c.kind == ControlKind::Label || c.kind == ControlKind::Picture || c.kind == ControlKind::Animation) {
+        w->installEventFilter(this);
+        slotOf_.insert(w, at);
+      }
+    }
+    slot.widget = w;
+    slots_.push_back(std::move(slot));
+  }
+  lines_ = new LinesOverlay(this);
+  lines_->setGeometry(0, 0, std::max(width(), modelSize_.width()), std::max(height(), modelSize_.height()));
+  lines_->raise();
+  lines_->show();
+}
+
+void ScreenWindow::applyControls(const Screen& s) {
+  std::vector<Control> lines;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Control& c = s.controls[i];
+    applyControl(slots_[i], c);
+    if (c.kind == ControlKind::Line && c.visible) lines.push_back(c);
+  }
+  if (lines != lines_->lines()) {
+    lines_->setLines(std::move(lines));
+    ++updates_;
+  }
+}
+
+void ScreenWindow::applyControl(Slot& slot, const Control& c) {
+  if (slot.fresh || !(slot.last == c)) {
+    const bool fresh = slot.fresh;
+    const Control old = slot.last;
+    slot.last = c;
+    slot.fresh = false;
+    if (QWidget* w = slot.widget) {
+      ++updates_;
+      const bool looks = fresh || old.font != c.font || old.color != c.color || old.background != c.background;
+      const QRect r = rectOf(c);
+      switch (c.kind) {
+        case ControlKind::Label: {
+          auto* l = static_cast<QLabel*>(w);
+          if (looks) {
+            l->setFont(fontFor(c.font));
+            setTextColor(l, c);
+          }
+          const QString text = plainLines(c.text);
+          if (fresh || l->text() != text) l->setText(text);
+          l->setAlignment(alignmentOf(c.align));
+          if (c.width <= 0) {
+            l->setWordWrap(false);
+            l->adjustSize();
+            l->move(r.topLeft());
+          } else {
+            const int lineHeight = l->fontMetrics().height();
+            l->setWordWrap(r.height() * 10 >= lineHeight * 18);
+            l->setGeometry(r);
+          }
+          break;
+        }
+        case ControlKind::Picture: {
+          static_cast<PictureView*>(w)->setKey(qs(c.picture));
+          w->setGeometry(r);
+          break;
+        }
+        case ControlKind::TextBox: {
+          auto* e = static_cast<QLineEdit*>(w);
+          if (looks) {
+            e->setFont(fontFor(c.font));
+            setTextColor(e, c);
+          }
+          e->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+          e->setAlignment(alignmentOf(c.align) & Qt::AlignHorizontal_Mask);
+          w->setGeometry(r);
+          break;
+        }
+        case ControlKind::TextArea: {
+          auto* t = static_cast<QPlainTextEdit*>(w);
+          if (looks) {
+            t->setFont(fontFor(c.font));
+            setTextColor(t, c);
+          }
+          if (fresh || old.text != c.text) t->setPlainText(plainLines(c.text));
+          w->setGeometry(r);
+          break;
+        }
+        case ControlKind::ListBox: {
+          auto* list = static_cast<QListWidget*>(w);
+          if (looks) {
+            list->setFont(fontFor(c.font));
+            setTextColor(list, c);
+          }
+          if (fresh || old.rows != c.rows) {
+            const QSignalBlocker block(list);
+            list->clear();
+            for (const auto& row : c.rows) list->addItem(qs(row));
+          }
+          w->setGeometry(r);
+          break;
+        }
+        case ControlKind::Option: {
+          auto* o = static_cast<QRadioButton*>(w);
+          if (looks) {
+            o->setFont(fontFor(c.font));
+            setTextColor(o, c);
+          }
+          o->setText(qs(c.text));
+          w->setGeometry(r);
+          break;
+        }
+        case ControlKind::Animation: {
+          w->setGeometry(r);
+          if (fresh || old.text != c.text) applyAnimation(slot, c);
+          break;
+        }
+        case ControlKind::Line: break;
+      }
+      w->setVisible(c.visible);
+    }
+  }
+  syncInteractive(slot, c);
+}
+
+// Widgets the player changes directly always come back to the model.
+void ScreenWindow::syncInteractive(Slot& slot, const Control& c) {
+  QWidget* w = slot.widget;
+  if (!w) return;
+  switch (c.kind) {
+    case ControlKind::TextBox: {
+      auto* e = static_cast<QLineEdit*>(w);
+      const QString text = qs(c.text);
+      if (e->text() != text) {
+        const QSignalBlocker block(e);
+        e->setText(text);
+      }
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto* list = static_cast<QListWidget*>(w);
+      const int row = c.selectedRow >= 0 && c.selectedRow < list->count() ? c.selectedRow : -1;
+      if (list->currentRow() != row || (row >= 0 && !list->item(row)->isSelected())) {
+        const QSignalBlocker block(list);
+        list->setCurrentRow(row);
+        if (row < 0) list->clearSelection();
+      }
+      break;
+    }
+    case ControlKind::Option: {
+      auto* o = static_cast<QRadioButton*>(w);
+      if (o->isChecked() != c.selected) {
+        const QSignalBlocker block(o);
+        o->setChecked(c.selected);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void ScreenWindow::applyAnimation(Slot& slot, const Control& c) {
+  auto* label = static_cast<QLabel*>(slot.widget);
+  label->setMovie(nullptr);
+  label->clear();
+  if (slot.movie) {
+    slot.movie->stop();
+    slot.movie->deleteLater();
+    slot.movie = nullptr;
+  }
+  if (c.text.empty()) return;
+  const std::filesystem::path path = views_.host().dataDir() / std::filesystem::path(c.text);
+  const QString file = QFile::decodeName(QByteArray::fromStdString(path.string()));
+  const QFileInfo info(file);
+  if (!info.isFile() || !info.isReadable()) return;
+  auto* movie = new QMovie(file, QByteArrayLiteral("gif"), label);
+  if (!movie->isValid()) {
+    delete movie;
+    return;
+  }
+  movie->setCacheMode(QMovie::CacheAll);
+  slot.movie = movie;
+  label->setMovie(movie);
+  movie->start();
+  if (!isVisible()) movie->setPaused(true);
+}
+
+QWidget* ScreenWindow::widgetFor(const std::string& name, int index) const {
+  for (const auto& slot : slots_) {
+    if (slot.last.name == name && slot.last.index == index)
+      return slot.widget ? slot.widget : static_cast<QWidget*>(lines_);
+  }
+  return nullptr;
+}
+
+// --- drawing ---
+
+void ScreenWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().color(QPalette::Window));
+  if (!background_.isEmpty())
+    p.drawPixmap(QRect(QPoint(0, 0), modelSize_), art::picture(background_, modelSize_, devicePixelRatioF()));
+}
+
+// --- input → game ---
+
+void ScreenWindow::forward(int slot, MouseKind kind, MouseButton button, QPointF pos) {
+  const MouseEvent e{kind, button, qRound(pos.x() * 15), qRound(pos.y() * 15)};
+  if (slot < 0) {
+    views_.mouse(screen_, BACKGROUND, -1, e);
+    return;
+  }
+  if (slot >= static_cast<int>(slots_.size())) return;
+  const Control& c = slots_[slot].last;
+  const std::string name = c.name;  // the redraw may rebuild the slots
+  const int index = c.index;
+  views_.mouse(screen_, name, index, e);
+}
+
+void ScreenWindow::pointer(int slot, QMouseEvent* e, QWidget* source) {
+  const Qt::MouseButton b = e->button();
+  if (b != Qt::LeftButton && b != Qt::RightButton) return;
+  const QPointF pos = e->position();
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      pressedSlot_ = slot;
+      pressedButton_ = b;
+      forward(slot, MouseKind::Press, buttonOf(b), pos);
+      break;
+    case QEvent::MouseButtonRelease: {
+      const bool click = pressedSlot_ == slot && pressedButton_ == b && QRectF(source->rect()).contains(pos);
+      pressedSlot_ = -2;
+      pressedButton_ = Qt::NoButton;
+      // A click names the control it happened on; remember it before the
+      // release's redraw.
+      std::string name = BACKGROUND;
+      int index = -1;
+      if (slot >= 0 && slot < static_cast<int>(slots_.size())) {
+        name = slots_[slot].last.name;
+        index = slots_[slot].last.index;
+      }
+      forward(slot, MouseKind::Release, buttonOf(b), pos);
+      if (click)
+        views_.mouse(screen_, name, index,
+                     MouseEvent{MouseKind::Click, buttonOf(b), qRound(pos.x() * 15), qRound(pos.y() * 15)});
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      // The second press of a double-click is the double-click alone; its
+      // release is not a click.
+      pressedSlot_ = -2;
+      pressedButton_ = Qt::NoButton;
+      forward(slot, MouseKind::DblClick, buttonOf(b), pos);
+      break;
+    default: break;
+  }
+}
+
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) {
+    auto it = slotOf_.constFind(watched);
+    if (it != slotOf_.constEnd()) {
+      pointer(*it, static_cast<QMouseEvent*>(event), static_cast<QWidget*>(watched));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ScreenWindow::mousePressEvent(QMouseEvent* e) { pointer(-1, e, this); }
+void ScreenWindow::mouseReleaseEvent(QMouseEvent* e) { pointer(-1, e, this); }
+void ScreenWindow::mouseDoubleClickEvent(QMouseEvent* e) { pointer(-1, e, this); }
+
+void ScreenWindow::closeEvent(QCloseEvent* e) {
+  // The game decides whether anything closes.
+  e->ignore();
+  views_.closeBox(screen_);
+}
+
+// --- geometry ---
+
+void ScreenWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (lines_) lines_->setGeometry(0, 0, std::max(width(), modelSize_.width()), std::max(height(), modelSize_.height()));
+  if (fixedGeometry_ && isVisible() && windowState() == Qt::WindowNoState && size() != modelSize_ && !snapPending_) {
+    snapPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      snapPending_ = false;
+      snapBack();
+    });
+  }
+}
+
+void ScreenWindow::snapBack() {
+  if (!fixedGeometry_ || !isVisible() || windowState() != Qt::WindowNoState || size() == modelSize_) return;
+  resize(modelSize_);
+  placeWindow();
+}
+
+void ScreenWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  for (auto& slot : slots_)
+    if (slot.movie) slot.movie->setPaused(false);
+}
+
+void ScreenWindow::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  pressedSlot_ = -2;
+  pressedButton_ = Qt::NoButton;
+  for (auto& slot : slots_)
+    if (slot.movie) slot.movie->setPaused(true);
+}
+
+}  // namespace zxj::ui

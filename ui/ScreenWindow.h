@@ -1,0 +1,89 @@
+#pragma once
+// One top-level window drawn from one screen model. It keeps the control
+// each widget last showed and touches only the widgets whose control changed.
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "screens/Screen.h"
+
+class QMovie;
+
+namespace zxj::ui {
+
+class Views;
+class LinesOverlay;
+
+class ScreenWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ScreenWindow(Views& views, std::string screen);
+  ~ScreenWindow() override;
+
+  const std::string& screenName() const { return screen_; }
+
+  // Brings the window and its widgets up to the model; `modal` and `shown`
+  // come from the game.
+  void sync(const Screen& s, bool modal, bool shown);
+
+  // The widget that draws a control (lines: the overlay); nullptr if none.
+  QWidget* widgetFor(const std::string& name, int index = -1) const;
+  LinesOverlay* linesOverlay() const { return lines_; }
+  // How many times a widget was brought up to a changed control.
+  quint64 updates() const { return updates_; }
+  // The client size the model asks for, in pixels.
+  QSize modelSize() const { return modelSize_; }
+  QPoint modelPosition() const { return modelPos_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void closeEvent(QCloseEvent*) override;
+  void showEvent(QShowEvent*) override;
+  void hideEvent(QHideEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Slot {
+    Control last;
+    QWidget* widget = nullptr;  // nullptr for lines
+    QMovie* movie = nullptr;    // animations
+    bool fresh = true;          // nothing applied yet
+  };
+
+  bool sameStructure(const Screen& s) const;
+  void build(const Screen& s);
+  void applyControls(const Screen& s);
+  void applyControl(Slot& slot, const Control& c);
+  void syncInteractive(Slot& slot, const Control& c);
+  void applyAnimation(Slot& slot, const Control& c);
+  void applyGeometry(const Screen& s);
+  void placeWindow();
+  void snapBack();
+  // Mouse input on control `slot` (-1: the window's background).
+  void pointer(int slot, QMouseEvent* e, QWidget* source);
+  void forward(int slot, MouseKind kind, MouseButton button, QPointF pos);
+
+  Views& views_;
+  std::string screen_;
+  std::vector<Slot> slots_;
+  QHash<QObject*, int> slotOf_;
+  LinesOverlay* lines_ = nullptr;
+  QString background_;
+  QSize modelSize_;
+  QPoint modelPos_;
+  bool fixedGeometry_ = true;
+  bool placed_ = false;
+  bool snapPending_ = false;
+  quint64 updates_ = 0;
+  // The control a button went down on, for the click that completes it.
+  int pressedSlot_ = -2;
+  Qt::MouseButton pressedButton_ = Qt::NoButton;
+};
+
+}  // namespace zxj::ui

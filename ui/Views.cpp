@@ -1,0 +1,140 @@
+#include "Views.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "ScreenWindow.h"
+
+namespace zxj::ui {
+
+Views::Views(Host& host, QObject* parent) : QObject(parent), host_(host) {}
+
+Views::Views(Game& game, QObject* parent)
+    : QObject(parent), owned_(std::make_unique<GameHost>(game)), host_(*owned_) {}
+
+Views::~Views() {
+  for (auto& [name, t] : timers_) delete t;
+  for (auto& [name, w] : windows_) delete w;
+}
+
+ScreenWindow* Views::window(const std::string& screen) const {
+  auto it = windows_.find(screen);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+QTimer* Views::timer(const std::string& name) const {
+  auto it = timers_.find(name);
+  return it == timers_.end() ? nullptr : it->second;
+}
+
+template <typename F>
+void Views::send(F&& f) {
+  if (busy_ || host_.exited()) return;
+  busy_ = true;
+  f();
+  busy_ = false;
+  refresh();
+}
+
+void Views::mouse(const std::string& screen, const std::string& control, int index, const MouseEvent& e) {
+  send([&] { host_.mouse(screen, control, index, e); });
+}
+
+void Views::type(const std::string& screen, const std::string& control, int index, const std::string& text) {
+  send([&] { host_.type(screen, control, index, text); });
+}
+
+void Views::select(const std::string& screen, const std::string& control, int index, int row) {
+  send([&] { host_.select(screen, control, index, row); });
+}
+
+void Views::tick(const std::string& timer) {
+  send([&] { host_.tick(timer); });
+}
+
+void Views::closeBox(const std::string& screen) {
+  send([&] { host_.closeBox(screen); });
+}
+
+void Views::refresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  const std::vector<std::string> names = host_.screens();
+  const bool over = host_.exited();
+
+  for (auto it = windows_.begin(); it != windows_.end();) {
+    if (std::find(names.begin(), names.end(), it->first) == names.end() || !host_.screen(it->first)) {
+      // Discarded screen; the window may be inside one of its own events.
+      it->second->hide();
+      it->second->deleteLater();
+      it = windows_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const auto& name : names) {
+    if (!host_.screen(name)) continue;
+    if (!windows_.count(name)) windows_[name] = new ScreenWindow(*this, name);
+  }
+  // Hide first, then show the plain windows, then the modal ones above them.
+  for (const auto& name : names) {
+    const Screen* s = host_.screen(name);
+    if (s && (over || !s->visible)) windows_[name]->sync(*s, false, false);
+  }
+  for (bool modalPass : {false, true}) {
+    for (const auto& name : names) {
+      const Screen* s = host_.screen(name);
+      if (!s || over || !s->visible) continue;
+      const bool modal = host_.isModal(name);
+      if (modal == modalPass) windows_[name]->sync(*s, modal, true);
+    }
+  }
+  syncTimers(names, over);
+  refreshing_ = false;
+  if (over && !endedSent_) {
+    endedSent_ = true;
+    emit ended();
+  }
+}
+
+void Views::syncTimers(const std::vector<std::string>& names, bool over) {
+  struct Want {
+    int interval = 0;
+    bool running = false;
+  };
+  std::map<std::string, Want> wanted;
+  for (const auto& name : names) {
+    const Screen* s = host_.screen(name);
+    if (!s) continue;
+    for (const auto& t : s->timers) {
+      Want& w = wanted[t.name];
+      w.interval = t.intervalMs;
+      // An interval of 0 keeps a timer from firing.
+      w.running = w.running || (t.running && t.intervalMs > 0 && !over);
+    }
+  }
+  for (auto it = timers_.begin(); it != timers_.end();) {
+    if (!wanted.count(it->first)) {
+      it->second->stop();
+      it->second->deleteLater();
+      it = timers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const auto& [name, w] : wanted) {
+    QTimer*& t = timers_[name];
+    if (!t) {
+      t = new QTimer(this);
+      t->setTimerType(Qt::PreciseTimer);
+      const std::string n = name;
+      connect(t, &QTimer::timeout, this, [this, n] { tick(n); });
+    }
+    // Re-arming a running timer would delay its next tick: touch only changes.
+    if (w.interval > 0 && t->interval() != w.interval) t->setInterval(w.interval);
+    if (w.running && !t->isActive()) t->start();
+    if (!w.running && t->isActive()) t->stop();
+  }
+}
+
+}  // namespace zxj::ui
