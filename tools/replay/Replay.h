@@ -41,6 +41,8 @@ class Replay {
   std::vector<Json> handle(std::string_view line);
 
   bool ended() const { return ended_; }
+  std::size_t pendingDraws() const { return random_.pending(); }
+  std::size_t pendingAnswers() const { return dialogs_.answers.size(); }
   Game& game() { return *game_; }
   // The dump object; clears the message log.
   Json dump();

@@ -1,0 +1,238 @@
+// The replay driver's protocol: what it prints for each kind of line, and
+// that a refused line changes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "Replay.h"
+#include "screens/Openers.h"
+
+namespace zxj::replay {
+namespace {
+
+struct Driver : ::testing::Test {
+  std::filesystem::path dir;
+  std::unique_ptr<Replay> r;
+
+  void SetUp() override {
+    static std::mt19937_64 gen{std::random_device{}()};
+    dir = std::filesystem::temp_directory_path() / ("zxj-replay-" + std::to_string(gen()));
+    r = std::make_unique<Replay>(dir);
+  }
+  void TearDown() override {
+    r.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  // Feeds one line and expects exactly one output object.
+  Json one(const std::string& line) {
+    auto out = r->feed(line);
+    EXPECT_EQ(out.size(), 1u) << line;
+    return out.empty() ? Json() : Json::parse(out.front());
+  }
+  Json dump() { return one(R"({"op":"dump"})"); }
+  // The main window shown, as after a new game, with lucky work's numbers.
+  void mainWindow() {
+    Game& g = r->game();
+    g.state.money = 2000;
+    g.state.vitality = 200;
+    g.state.stamina = 200;
+    g.ensure("main");
+    g.hide("start");
+    g.show("main", false);
+  }
+};
+
+TEST_F(Driver, StartsOnTheStartScreenWithItsDataFolder) {
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "datax" / "rwani"));
+  Json d = dump();
+  EXPECT_EQ(d["screens"]["start"]["visible"], true);
+  EXPECT_EQ(d["screens"]["start"]["active"], true);
+  EXPECT_EQ(d["state"]["saveSlot"], 0);
+  EXPECT_EQ(d["state"]["inventory"].size(), 24u);
+  EXPECT_EQ(d["state"]["titles"].size(), 40u);
+  EXPECT_EQ(d["state"]["shopPrices"].size(), 14u);
+  EXPECT_EQ(d["state"]["display"]["attr"].size(), 5u);
+  EXPECT_EQ(d["messages"], Json::array());
+  // One line per dump, keys in the documented order.
+  auto out = r->feed(R"({"op":"dump"})");
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].find('\n'), std::string::npos);
+  EXPECT_EQ(out[0].rfind(R"({"state":{"gender":)", 0), 0u);
+}
+
+// Every line here is refused with one error, and the game is as before.
+TEST_F(Driver, RefusedLinesPrintOneErrorAndChangeNothing) {
+  mainWindow();
+  const char* lines[] = {
+      "not json",
+      "[1,2]",
+      "{}",
+      R"({"op":5})",
+      R"({"op":"fly"})",
+      R"({"op":"event","control":"shop","kind":"click"})",
+      R"({"op":"event","screen":"main","control":"shop"})",
+      R"({"op":"event","screen":"main","control":"shop","kind":"wiggle"})",
+      R"({"op":"event","screen":"main","control":"shop","kind":"click","button":"middle"})",
+      R"({"op":"event","screen":"main","control":"shop","kind":"click","x":"a"})",
+      R"({"op":"event","screen":"main","control":"playergoods","index":1.5,"kind":"click"})",
+      R"({"op":"event","screen":"main","control":"nosuch","kind":"click"})",
+      R"({"op":"event","screen":"main","control":"playergoods","index":25,"kind":"click"})",
+      R"({"op":"event","screen":"start","control":"Image2","kind":"click"})",
+      R"({"op":"event","screen":"dagong","control":"Command1","kind":"click"})",
+      R"({"op":"type","screen":"main","control":"yx_name","text":"x"})",
+      R"({"op":"select","screen":"main","control":"yx_name"})",
+      R"({"op":"draws","queue":[0.5,1.0]})",
+      R"({"op":"draws","queue":[-0.1]})",
+      R"({"op":"draws","queue":["0.5"]})",
+      R"({"op":"draws","queue":0.5})",
+      R"({"op":"answers","queue":["yes","maybe"]})",
+      R"({"op":"seed","value":-1})",
+      R"({"op":"tick","timer":"clock"})",
+      R"({"op":"tick","timer":"rqtime","count":0})",
+      R"({"op":"close","screen":"dagong"})",
+  };
+  const Json before = dump();
+  for (const char* line : lines) {
+    Json out = one(line);
+    EXPECT_TRUE(out.contains("error")) << line << " → " << out.dump();
+    EXPECT_TRUE(out["error"].is_string() && !out["error"].get<std::string>().empty()) << line;
+  }
+  EXPECT_EQ(dump(), before);
+  EXPECT_EQ(r->pendingDraws(), 0u);
+  EXPECT_EQ(r->pendingAnswers(), 0u);
+  EXPECT_FALSE(r->ended());
+}
+
+TEST_F(Driver, BlankLinesAreSkippedAndTakenLinesPrintNothing) {
+  EXPECT_TRUE(r->feed("").empty());
+  EXPECT_TRUE(r->feed("   \r").empty());
+  EXPECT_TRUE(r->feed(R"({"op":"draws","queue":[0.1,0.2]})").empty());
+  EXPECT_TRUE(r->feed(R"({"op":"answers","queue":["yes","no"]})").empty());
+  EXPECT_TRUE(r->feed(R"({"op":"seed","value":7})").empty());
+  EXPECT_TRUE(r->feed(R"({"op":"tick","timer":"rqtime","count":3})").empty());
+  EXPECT_EQ(r->pendingDraws(), 2u);
+  EXPECT_EQ(r->pendingAnswers(), 2u);
+}
+
+TEST_F(Driver, AQuestionWithoutAnAnswerIsRefusedUntilOneIsQueued) {
+  mainWindow();
+  Json out = one(R"({"op":"event","screen":"main","control":"exit","kind":"click"})");
+  ASSERT_TRUE(out.contains("error"));
+  EXPECT_NE(out["error"].get<std::string>().find("真的要退出游戏吗？"), std::string::npos);
+  EXPECT_EQ(dump()["messages"], Json::array());
+
+  EXPECT_TRUE(r->feed(R"({"op":"answers","queue":["no","yes"]})").empty());
+  EXPECT_TRUE(r->feed(R"({"op":"event","screen":"main","control":"exit","kind":"click"})").empty());
+  Json d = dump();
+  ASSERT_EQ(d["messages"].size(), 1u);
+  EXPECT_EQ(d["messages"][0],
+            (Json{{"text", "真的要退出游戏吗？"}, {"title", "铸星记"}, {"buttons", "yesno"}, {"answer", "no"}}));
+  EXPECT_EQ(dump()["messages"], Json::array());  // cleared by the dump
+
+  EXPECT_EQ(one(R"({"op":"event","screen":"main","control":"exit","kind":"click"})"), (Json{{"exited", true}}));
+  EXPECT_TRUE(r->ended());
+  EXPECT_TRUE(r->feed(R"({"op":"dump"})").empty());
+  EXPECT_TRUE(r->feed("garbage").empty());
+}
+
+TEST_F(Driver, QuitOnTheStartScreenEndsTheGame) {
+  EXPECT_EQ(one(R"({"op":"event","screen":"start","control":"Image4","kind":"click"})"), (Json{{"exited", true}}));
+  EXPECT_TRUE(r->ended());
+}
+
+TEST_F(Driver, TheMainWindowsCloseBoxEndsTheGameWithoutAQuestion) {
+  mainWindow();
+  EXPECT_EQ(one(R"({"op":"close","screen":"main"})"), (Json{{"exited", true}}));
+}
+
+TEST_F(Driver, LuckyWorkPlaysFromScriptedDrawsAndDumpsItsControls) {
+  mainWindow();
+  EXPECT_TRUE(r->feed(R"({"op":"event","screen":"main","control":"dagongs","kind":"click"})").empty());
+  EXPECT_TRUE(r->feed(R"({"op":"event","screen":"dagong","control":"Command1","kind":"click"})").empty());
+  Json d = dump();
+  const Json& lucky = d["screens"]["dagong"];
+  EXPECT_EQ(lucky["modal"], true);
+  EXPECT_EQ(lucky["timers"]["jisi"], true);
+  EXPECT_EQ(lucky["controls"]["Command1"]["text"], "停止");
+  EXPECT_EQ(lucky["controls"]["Command1"]["picture"], "btn:停止");
+  EXPECT_EQ(lucky["controls"]["light(4)"]["color"], "#FF0000");
+  EXPECT_EQ(lucky["controls"]["light(6)"]["color"], "#C0C0FF");
+  EXPECT_EQ(lucky["controls"]["Label1"]["color"], "#FFFF00");
+  EXPECT_EQ(lucky["controls"]["Image1"]["picture"], "close");
+  EXPECT_EQ(d["screens"]["main"]["active"], false);
+  EXPECT_EQ(d["state"]["vitality"], 180);
+
+  // The light follows the draws; a refused event on the main window below
+  // draws nothing.
+  EXPECT_TRUE(r->feed(R"({"op":"draws","queue":[0.4,0.75,0.7]})").empty());
+  EXPECT_TRUE(r->feed(R"({"op":"tick","timer":"jisi"})").empty());
+  EXPECT_TRUE(one(R"({"op":"event","screen":"main","control":"dagongs","kind":"click"})").contains("error"));
+  d = dump();
+  EXPECT_EQ(d["screens"]["dagong"]["controls"]["light(3)"]["visible"], true);
+  EXPECT_EQ(d["screens"]["dagong"]["controls"]["light(1)"]["visible"], false);
+
+  // Stop: activity 5, luck 7 cuts a tenth; money prints as a whole number.
+  EXPECT_TRUE(r->feed(R"({"op":"event","screen":"dagong","control":"Command1","kind":"click"})").empty());
+  d = dump();
+  EXPECT_EQ(d["state"]["money"].dump(), "1800");
+  EXPECT_EQ(d["state"]["display"]["playermoney"], "18000000两");
+  EXPECT_EQ(d["screens"]["dagong"]["controls"]["Label1"]["text"], "刷车迟副本，居然挂了！损失10%金钱！");
+  EXPECT_EQ(d["screens"]["dagong"]["controls"]["light(5)"]["visible"], true);
+
+  // Right press on the background closes it and gives the main window back.
+  EXPECT_TRUE(
+      r->feed(R"({"op":"event","screen":"dagong","control":"background","kind":"press","button":"right","x":50})")
+          .empty());
+  d = dump();
+  EXPECT_EQ(d["screens"]["dagong"]["visible"], false);
+  EXPECT_EQ(d["screens"]["main"]["active"], true);
+}
+
+TEST_F(Driver, ControlsDumpTheFieldsOfTheirKind) {
+  mainWindow();
+  r->game().state.money = 2.5;
+  Json d = dump();
+  EXPECT_EQ(d["state"]["money"], 2.5);
+  const Json& main = d["screens"]["main"]["controls"];
+  const Json& line = main["Line1"];
+  EXPECT_EQ(line["kind"], "line");
+  for (const char* k : {"x1", "y1", "x2", "y2", "visible"}) EXPECT_TRUE(line.contains(k)) << k;
+  EXPECT_FALSE(line.contains("left"));
+  const Json& slot = main["playergoods(1)"];
+  EXPECT_EQ(slot["kind"], "picture");
+  for (const char* k : {"picture", "visible", "left", "top", "width", "height"}) EXPECT_TRUE(slot.contains(k)) << k;
+  EXPECT_EQ(slot["left"], 510);
+  EXPECT_EQ(slot["top"], 4290);
+  const Json& label = main["yx_hl"];
+  EXPECT_TRUE(label.contains("text"));
+  EXPECT_TRUE(label["color"].is_string());
+}
+
+TEST_F(Driver, SeedMakesTheDrawsAfterTheQueueRepeatable) {
+  auto lightAfterTicks = [&](int seed) {
+    TearDown();  // a fresh driver for each run
+    SetUp();
+    mainWindow();
+    r->feed(R"({"op":"seed","value":)" + std::to_string(seed) + "}");
+    r->feed(R"({"op":"event","screen":"main","control":"dagongs","kind":"click"})");
+    r->feed(R"({"op":"event","screen":"dagong","control":"Command1","kind":"click"})");
+    std::string lit;
+    for (int t = 0; t < 20; ++t) {
+      r->feed(R"({"op":"tick","timer":"jisi"})");
+      Json d = dump();
+      for (int i = 1; i <= 6; ++i)
+        if (d["screens"]["dagong"]["controls"]["light(" + std::to_string(i) + ")"]["visible"] == true)
+          lit += std::to_string(i);
+    }
+    return lit;
+  };
+  const std::string a = lightAfterTicks(5), b = lightAfterTicks(5), c = lightAfterTicks(6);
+  EXPECT_EQ(a.size(), 20u);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+}
+
+}  // namespace
+}  // namespace zxj::replay
