@@ -1,0 +1,80 @@
+// The animation file chosen after a weapon change.
+#include "ShellSupport.h"
+#include "character/Animation.h"
+#include "state/Catalogues.h"
+
+namespace zxj::testing {
+namespace {
+
+struct AnimationCase {
+  const char* text;  // character name + mode digit
+  int weaponKind;    // 0: weapon slot empty
+  const char* path;  // "" : nothing changes
+  const char* code;
+};
+
+const AnimationCase CASES[] = {
+    {"神天兵1", 2, "datax/rwani/k5.lyr", "5"},   // 五虎断魂
+    {"飞燕女1", 28, "datax/rwani/a4.lyr", "4"},  // 连理双树
+    {"飞燕女0", 28, "datax/rwani/a0.lyr", "0"},  // taken off
+    {"飞燕女1", 2, "datax/rwani/a0.lyr", "0"},   // not one of hers
+    {"飞燕女1", 0, "datax/rwani/a0.lyr", "0"},   // nothing in the hand
+    {"龙太子1", 6, "datax/rwani/l6.lyr", "6"},
+    {"龙太子1", 1, "datax/rwani/l1.lyr", "1"},
+    {"英女侠1", 34, "datax/rwani/b6.lyr", "6"},
+    {"虎头怪1", 11, "datax/rwani/h6.lyr", "6"},
+    {"逍遥生1", 16, "datax/rwani/c1.lyr", "1"},
+    {"骨精灵1", 31, "datax/rwani/f2.lyr", "2"},
+    {"飞燕女2", 28, "", ""},  // another mode digit does nothing
+    {"1", 28, "", ""},         // no character name
+    {"", 28, "", ""},
+};
+
+TEST(CharacterAnimation, ChooseAnimationTable) {
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(std::string(c.text) + " kind " + std::to_string(c.weaponKind));
+    TestGame t;
+    t.state().animationCode = "x";
+    t.game.animationPath = "before";
+    t.state().equipment.fill(EMPTY_EQUIPMENT);
+    if (c.weaponKind) t.state().equipment.set(3, weaponOfKind(c.weaponKind));
+    chooseAnimation(t.game, c.text);
+    if (*c.path) {
+      EXPECT_EQ(t.game.animationPath, c.path);
+      EXPECT_EQ(t.state().animationCode, c.code);
+    } else {
+      EXPECT_EQ(t.game.animationPath, "before");
+      EXPECT_EQ(t.state().animationCode, "x");
+    }
+  }
+}
+
+// Every character's own six weapons give digits 1..6 in order.
+TEST(CharacterAnimation, EachCharactersSixWeapons) {
+  const int kinds[12][6] = {{22, 24, 23, 28, 30, 29}, {28, 30, 29, 36, 35, 34}, {16, 18, 17, 5, 4, 6},
+                            {16, 18, 17, 15, 14, 13}, {33, 31, 32, 36, 35, 34}, {33, 31, 32, 19, 20, 21},
+                            {15, 14, 13, 12, 10, 11}, {7, 8, 9, 12, 10, 11},    {22, 24, 23, 25, 26, 27},
+                            {25, 26, 27, 19, 20, 21}, {7, 8, 9, 1, 2, 3},       {1, 2, 3, 5, 4, 6}};
+  for (int p = 1; p <= 12; ++p) {
+    const std::string name = characterByIndex(p)->name;
+    for (int d = 1; d <= 6; ++d) {
+      TestGame t;
+      t.state().equipment.fill(EMPTY_EQUIPMENT);
+      t.state().equipment.set(3, weaponOfKind(kinds[p - 1][d - 1]));
+      chooseAnimation(t.game, name + "1");
+      EXPECT_EQ(t.state().animationCode, std::to_string(d)) << name << " digit " << d;
+      EXPECT_EQ(t.game.animationPath, animationFile(ANIMATION_LETTERS[static_cast<std::size_t>(p - 1)], d));
+    }
+  }
+}
+
+TEST(CharacterAnimation, TheMainWindowFigurePlaysTheChosenFile) {
+  TestGame t;
+  newGame(t, 11, 1);
+  t.state().equipment.set(3, weaponOfKind(2));
+  chooseAnimation(t.game, t.state().characterName + "1");
+  EXPECT_EQ(t.control("main", "playerpic_d").text, "datax/rwani/k5.lyr");
+}
+
+}  // namespace
+}  // namespace zxj::testing

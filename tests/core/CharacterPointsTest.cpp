@@ -1,0 +1,225 @@
+// Free points: add, remove, hold, commit, and the refusals while worn.
+#include "ShellSupport.h"
+#include "character/Points.h"
+#include "screens/MainScreen.h"
+
+namespace zxj::testing {
+namespace {
+
+class CharacterPoints : public ::testing::Test {
+ protected:
+  void SetUp() override { newGame(t, 3, 1); }  // 逍遥生, 大唐官府, all 165
+  std::string label(int k) { return text(t, "main", ATTRIBUTE_LABELS[k - 1]); }
+  Colour colour(int k) { return t.control("main", ATTRIBUTE_LABELS[k - 1]).color; }
+  std::string free() { return text(t, "main", "yx_ql"); }
+  bool running(const char* timer) { return t.game.screen("main")->timer(timer)->running; }
+  TestGame t;
+};
+
+TEST_F(CharacterPoints, OneClickAddsAndOneClickTakesBack) {
+  t.click("main", "point1", 1);
+  EXPECT_EQ(label(1), "166");
+  EXPECT_EQ(colour(1), RED);
+  EXPECT_EQ(free(), "889");
+  EXPECT_TRUE(pendingAttributeChange(t.state()));
+  EXPECT_EQ(t.state().baseCon, 165);
+  EXPECT_EQ(t.state().freePoints, 890);
+
+  t.click("main", "point2", 1);
+  EXPECT_EQ(label(1), "165");
+  EXPECT_EQ(colour(1), std::nullopt);
+  EXPECT_EQ(free(), "890");
+  EXPECT_FALSE(pendingAttributeChange(t.state()));
+}
+
+TEST_F(CharacterPoints, RemoveAtTheCommittedValueDoesNothing) {
+  for (int k = 1; k <= 5; ++k) t.click("main", "point2", k);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(label(k), "165");
+    EXPECT_EQ(colour(k), std::nullopt);
+  }
+  EXPECT_EQ(free(), "890");
+}
+
+TEST_F(CharacterPoints, ColourStaysRedUntilBackAtTheBase) {
+  t.click("main", "point1", 3);
+  t.click("main", "point1", 3);
+  t.click("main", "point2", 3);
+  EXPECT_EQ(label(3), "166");
+  EXPECT_EQ(colour(3), RED);
+  t.click("main", "point2", 3);
+  EXPECT_EQ(colour(3), std::nullopt);
+}
+
+TEST_F(CharacterPoints, HoldingAddsOnEveryTickUntilRelease) {
+  t.press("main", "point1", 2);
+  EXPECT_TRUE(running("point_1"));
+  t.game.tick("point_1", 10);
+  t.release("main", "point1", 2);
+  EXPECT_FALSE(running("point_1"));
+  t.click("main", "point1", 2);
+  EXPECT_EQ(label(2), "176");
+  EXPECT_EQ(free(), "879");
+  // A stopped timer does not fire.
+  t.game.tick("point_1", 10);
+  EXPECT_EQ(label(2), "176");
+
+  t.press("main", "point2", 2);
+  EXPECT_TRUE(running("point_2"));
+  t.game.tick("point_2", 50);
+  t.release("main", "point2", 2);
+  EXPECT_FALSE(running("point_2"));
+  EXPECT_EQ(label(2), "165");
+  EXPECT_EQ(colour(2), std::nullopt);
+  EXPECT_EQ(free(), "890");
+}
+
+TEST_F(CharacterPoints, TheHeldButtonChoosesTheAttribute) {
+  t.press("main", "point1", 5);
+  t.game.tick("point_1", 3);
+  t.release("main", "point1", 5);
+  t.press("main", "point1", 4);
+  t.game.tick("point_1", 2);
+  t.release("main", "point1", 4);
+  EXPECT_EQ(label(5), "168");
+  EXPECT_EQ(label(4), "167");
+  EXPECT_EQ(free(), "885");
+}
+
+TEST_F(CharacterPoints, NoFreePointsNoChange) {
+  t.state().display.yx_ql = "2";
+  t.press("main", "point1", 1);
+  t.game.tick("point_1", 10);
+  t.release("main", "point1", 1);
+  t.click("main", "point1", 1);
+  EXPECT_EQ(label(1), "167");
+  EXPECT_EQ(free(), "0");
+}
+
+TEST_F(CharacterPoints, CommitMakesTheLabelsTheNewBase) {
+  for (int i = 0; i < 10; ++i) t.click("main", "point1", 1);
+  t.click("main", "point1", 3);
+  ASSERT_EQ(t.click("main", "changpoints"), "");
+  const GameState& s = t.state();
+  EXPECT_EQ(s.baseCon, 175);
+  EXPECT_EQ(s.baseStr, 166);
+  EXPECT_EQ(s.baseMag, 165);
+  EXPECT_EQ(s.freePoints, 879);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(colour(k), std::nullopt);
+  EXPECT_EQ(label(1), "175");
+  EXPECT_EQ(free(), "879");
+  EXPECT_EQ(text(t, "main", "yx_blood"), "2535/2535/2535");  // (175 × 5 + 100) × 2.6
+  EXPECT_TRUE(t.game.messageLog.empty());
+  // Committed points cannot be taken back.
+  t.click("main", "point2", 1);
+  EXPECT_EQ(label(1), "175");
+  EXPECT_EQ(free(), "879");
+}
+
+TEST_F(CharacterPoints, CommitWithNothingAddedRecomputesAndResetsColours) {
+  t.state().display.yx_blood = "1";
+  t.state().display.attrColour.set(4, RED);
+  t.click("main", "changpoints");
+  EXPECT_EQ(text(t, "main", "yx_blood"), "2405/2405/2405");
+  EXPECT_EQ(colour(4), std::nullopt);
+  EXPECT_EQ(t.state().freePoints, 890);
+}
+
+TEST_F(CharacterPoints, EverythingIsRefusedWhileAnythingIsWorn) {
+  t.state().equipment.set(6, weaponOfKind(43));
+  const GameState before = t.state();
+  struct Case {
+    const char* control;
+    int index;
+    MouseKind kind;
+    const char* message;
+  } cases[] = {
+      {"point1", 1, MouseKind::Click, "请脱下装备再加点，不然会出错的！"},
+      {"point2", 4, MouseKind::Click, "请脱下装备再加点，不然会出错的！"},
+      {"point1", 1, MouseKind::Press, "请脱下装备再加点，不然会出错的！"},
+      {"point2", 4, MouseKind::Press, "请脱下装备再加点，不然会出错的！"},
+      {"changpoints", -1, MouseKind::Click, "请把装备全脱下来，再更改属性！"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + (c.kind == MouseKind::Press ? " press" : " click"));
+    t.game.messageLog.clear();
+    t.game.mouse("main", c.control, c.index, {c.kind, MouseButton::Left, 0, 0});
+    ASSERT_EQ(t.game.messageLog.size(), 1u);
+    EXPECT_EQ(t.game.messageLog[0].text, c.message);
+    EXPECT_FALSE(t.game.messageLog[0].yesNo);
+    EXPECT_FALSE(running("point_1"));
+    EXPECT_FALSE(running("point_2"));
+    EXPECT_TRUE(t.state() == before);
+  }
+}
+
+TEST_F(CharacterPoints, ARefusedPressAndItsClickTellThePlayerOnce) {
+  t.state().equipment.set(1, weaponOfKind(37));
+  for (const char* button : {"point1", "point2"}) {
+    t.game.messageLog.clear();
+    t.press("main", button, 2);
+    t.release("main", button, 2);
+    t.click("main", button, 2);
+    EXPECT_EQ(t.game.messageLog.size(), 1u) << button;
+  }
+  // A click that no refused press began still answers.
+  t.game.messageLog.clear();
+  t.press("main", "point1", 2);
+  t.release("main", "point1", 2);
+  t.click("main", "point1", 3);
+  EXPECT_EQ(t.game.messageLog.size(), 2u);
+}
+
+TEST_F(CharacterPoints, TakingTheItemOffLiftsTheRefusal) {
+  t.state().equipment.set(3, weaponOfKind(16));
+  t.click("main", "point1", 1);
+  EXPECT_EQ(label(1), "165");
+  t.state().equipment.set(3, EMPTY_EQUIPMENT);
+  t.click("main", "point1", 1);
+  EXPECT_EQ(label(1), "166");
+}
+
+TEST_F(CharacterPoints, RedLabelsSurviveANewGame) {
+  t.click("main", "point1", 2);
+  t.dialogs.answers = {true};
+  t.click("main", "restart");
+  newGame(t, 1, 1, "next");
+  EXPECT_EQ(label(2), "165");
+  EXPECT_EQ(colour(2), RED);
+  EXPECT_EQ(free(), "890");
+  EXPECT_TRUE(pendingAttributeChange(t.state()));
+  t.click("main", "changpoints");
+  EXPECT_FALSE(pendingAttributeChange(t.state()));
+}
+
+TEST(CharacterPointSteps, StepsReadAndWriteTheLabels) {
+  GameState s;
+  s.baseEnd = 100;
+  s.display.attr.set(4, "100");
+  s.display.yx_ql = "1";
+  addPointStep(s, 4);
+  addPointStep(s, 4);
+  EXPECT_EQ(s.display.attr.get(4, ""), "101");
+  EXPECT_EQ(s.display.yx_ql, "0");
+  removePointStep(s, 4);
+  removePointStep(s, 4);
+  EXPECT_EQ(s.display.attr.get(4, ""), "100");
+  EXPECT_EQ(s.display.yx_ql, "1");
+  // Indexes outside 1..5 and labels without a number change nothing.
+  const GameState before = s;
+  addPointStep(s, 0);
+  addPointStep(s, 6);
+  removePointStep(s, 9);
+  EXPECT_TRUE(s == before);
+  s.display.attr.set(1, "");
+  addPointStep(s, 1);
+  EXPECT_EQ(s.display.yx_ql, "1");
+  // A label at the 16-bit top takes no more.
+  s.display.attr.set(2, "32767");
+  addPointStep(s, 2);
+  EXPECT_EQ(s.display.attr.get(2, ""), "32767");
+  EXPECT_EQ(s.display.yx_ql, "1");
+}
+
+}  // namespace
+}  // namespace zxj::testing

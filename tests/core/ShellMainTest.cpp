@@ -1,0 +1,264 @@
+// The start screen and the main window: questions, closing, modality, the
+// layout others build on, and the regeneration tick.
+#include "ShellSupport.h"
+#include "screens/MainScreen.h"
+
+namespace zxj::testing {
+namespace {
+
+TEST(ShellStart, ButtonsAndClosing) {
+  TestGame t;
+  t.state().saveSlot = 3;
+  t.state().loadSlot = 4;
+  t.game.start();
+  const Screen* start = t.game.screen("start");
+  ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(start->visible);
+  EXPECT_EQ(start->width, 7680);
+  EXPECT_EQ(start->height, 6030);
+  EXPECT_EQ(start->background, "bg:start");
+  EXPECT_EQ(t.state().saveSlot, 0);
+  EXPECT_EQ(t.state().loadSlot, 0);
+  const std::pair<const char*, const char*> buttons[] = {
+      {"Image2", "btn:開始游戲"}, {"Image3", "btn:讀取進度"}, {"Image4", "btn:退出游戲"}};
+  int top = 3000;
+  for (auto [name, key] : buttons) {
+    const Control& b = t.control("start", name);
+    EXPECT_EQ(b.picture, key);
+    EXPECT_EQ(b.left, 5520);
+    EXPECT_EQ(b.top, top);
+    EXPECT_EQ(b.width, 1605);
+    EXPECT_EQ(b.height, 585);
+    top += 720;
+  }
+  // A right click does nothing; the quit button ends the game at once.
+  t.game.mouse("start", "Image4", -1, {MouseKind::Click, MouseButton::Right, 0, 0});
+  EXPECT_FALSE(t.game.exited);
+  t.click("start", "Image4");
+  EXPECT_TRUE(t.game.exited);
+  EXPECT_TRUE(t.game.messageLog.empty());
+
+  TestGame u;
+  u.game.start();
+  u.game.closeBox("start");
+  EXPECT_TRUE(u.game.exited);
+}
+
+TEST(ShellMain, LayoutOfTheWindow) {
+  TestGame t;
+  newGame(t);
+  const Screen& m = *t.game.screen("main");
+  EXPECT_EQ(m.width, 10905);
+  EXPECT_EQ(m.height, 6765);
+  EXPECT_EQ(m.background, "bg:main");
+  struct Rect {
+    const char* name;
+    int index, left, top, width, height;
+    const char* picture;
+  } rects[] = {
+      {"playerpic_j", -1, 800, 495, 1935, 1755, "portrait:1"},
+      {"Image1", -1, 2880, 480, 345, 2415, "deco:main1"},
+      {"playerpic_d", -1, 3360, 480, 2895, 2445, ""},
+      {"Image2", -1, 10560, 60, 240, 225, "close"},
+      {"playermoney", -1, 960, 2640, 1470, 210, ""},
+      {"ongoods", 6, 5170, 3000, 750, 750, ""},
+      {"shop", -1, 240, 3860, 1080, 330, "btn:商店"},
+      {"make", -1, 1440, 3860, 1080, 330, "btn:打造"},
+      {"throw", -1, 2640, 3860, 1080, 330, "btn:丢弃"},
+      {"help", -1, 3840, 3855, 1080, 330, "btn:帮助"},
+      {"playergoods", 1, 510, 4290, 750, 750, "nonegood"},
+      {"playergoods", 12, 2800, 5060, 750, 750, "nonegood"},
+      {"playergoods", 24, 5860, 5820, 750, 750, "nonegood"},
+      {"playch", -1, 7080, 800, 645, 300, "btn:称谓"},
+      {"yx_name", -1, 9120, 500, 1260, 210, ""},
+      {"dagongs", -1, 9600, 2970, 1080, 345, "btn:幸运打工"},
+      {"yx_mz", -1, 7800, 3840, 420, 210, ""},
+      {"yx_mg", -1, 7800, 5550, 420, 210, ""},
+      {"yx_tz", -1, 9240, 3840, 315, 210, ""},
+      {"yx_mj", -1, 9240, 5220, 315, 210, ""},
+      {"point1", 1, 10000, 3790, 285, 285, "btn:+"},
+      {"point2", 5, 10320, 5170, 285, 285, "btn:−"},
+      {"Image13", -1, 10080, 4800, 135, 135, "deco:main13"},
+      {"changpoints", -1, 9600, 5500, 1080, 330, "btn:确认加点"},
+      {"restart", -1, 7200, 5860, 750, 600, "btn:重新开始"},
+      {"save1", -1, 8040, 5860, 750, 600, "btn:储存"},
+      {"load1", -1, 8880, 5860, 750, 600, "btn:读取"},
+      {"exit", -1, 9720, 5860, 750, 600, "btn:退出"},
+      {"sxshow", 11, 6960, 6480, 3780, 210, ""},
+      {"playerpet", -1, 120, 6960, 750, 750, "pet:1"},
+  };
+  for (const auto& r : rects) {
+    SCOPED_TRACE(std::string(r.name) + "(" + std::to_string(r.index) + ")");
+    const Control& c = t.control("main", r.name, r.index);
+    EXPECT_EQ(c.left, r.left);
+    EXPECT_EQ(c.top, r.top);
+    EXPECT_EQ(c.width, r.width);
+    EXPECT_EQ(c.height, r.height);
+    if (*r.picture) EXPECT_EQ(c.picture, r.picture);
+  }
+  const std::pair<const char*, const char*> fixed[] = {
+      {"Label1", "155"}, {"Label2", "天下第一"}, {"Label5", "0"}, {"Label6", "0"}, {"Label7", "0/150"}};
+  for (auto [name, want] : fixed) EXPECT_EQ(text(t, "main", name), want);
+  EXPECT_FALSE(text(t, "main", "sxshow", 11).empty());
+  for (const char* line : {"Line1", "Line2", "Line3", "Line4"}) EXPECT_FALSE(t.control("main", line).visible);
+  for (int j = 1; j <= 6; ++j) EXPECT_FALSE(t.control("main", "ongoods", j).visible);
+  EXPECT_EQ(m.controls.front().name, "playerpic_j");
+
+  const Timer* rq = const_cast<Screen&>(m).timer("rqtime");
+  ASSERT_NE(rq, nullptr);
+  EXPECT_EQ(rq->intervalMs, 3000);
+  EXPECT_TRUE(rq->running);
+  for (const char* name : {"point_1", "point_2"}) {
+    const Timer* p = const_cast<Screen&>(m).timer(name);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->intervalMs, 100);
+    EXPECT_FALSE(p->running);
+  }
+}
+
+TEST(ShellMain, QuestionsAnsweredNoAndYes) {
+  struct Case {
+    const char* button;
+    const char* question;
+  } cases[] = {{"exit", "真的要退出游戏吗？"}, {"Image2", "真的要退出游戏吗？"}, {"restart", "您确定要重新开始游戏吗？"},
+               {"load1", "你确认要读取记录吗？没保存的数据将会丢失！"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    TestGame t;
+    newGame(t);
+    const GameState before = t.state();
+    t.game.messageLog.clear();
+    t.dialogs.answers = {false};
+    ASSERT_EQ(t.click("main", c.button), "");
+    ASSERT_EQ(t.game.messageLog.size(), 1u);
+    EXPECT_EQ(t.game.messageLog[0].text, c.question);
+    EXPECT_EQ(t.game.messageLog[0].title, "铸星记");
+    EXPECT_TRUE(t.game.messageLog[0].yesNo);
+    EXPECT_FALSE(t.game.exited);
+    EXPECT_TRUE(t.game.acceptsInput("main"));
+    EXPECT_TRUE(t.state() == before);
+  }
+}
+
+TEST(ShellMain, ExitYesEndsTheGame) {
+  for (const char* button : {"exit", "Image2"}) {
+    TestGame t;
+    newGame(t);
+    t.dialogs.answers = {true};
+    t.click("main", button);
+    EXPECT_TRUE(t.game.exited);
+    EXPECT_NE(t.click("main", "shop"), "");
+  }
+}
+
+TEST(ShellMain, CloseBoxEndsTheGameWithoutAQuestion) {
+  TestGame t;
+  newGame(t);
+  t.game.messageLog.clear();
+  ASSERT_EQ(t.game.closeBox("main"), "");
+  EXPECT_TRUE(t.game.exited);
+  EXPECT_TRUE(t.game.messageLog.empty());
+}
+
+TEST(ShellMain, RestartYesHidesTheWindowAndShowsStartWithoutClearing) {
+  TestGame t;
+  newGame(t, 3, 2, "hero");
+  t.dialogs.answers = {true};
+  t.click("main", "restart");
+  EXPECT_FALSE(t.game.screen("main")->visible);
+  EXPECT_TRUE(t.game.screen("start")->visible);
+  EXPECT_FALSE(t.game.isModal("start"));
+  EXPECT_EQ(t.state().playerName, "hero");
+  EXPECT_EQ(t.state().sect, "方寸山");
+  // The window lives on, and its timer keeps running while hidden.
+  t.state().vitality = 300;
+  t.game.tick("rqtime");
+  EXPECT_EQ(t.state().vitality, 301);
+  EXPECT_EQ(text(t, "main", "yx_hl"), "301/1465");
+}
+
+TEST(ShellMain, ModalScreensRefuseEventsBehindThem) {
+  TestGame t;
+  t.game.start();
+  EXPECT_NE(t.click("main", "shop"), "");  // no main window yet
+  t.click("start", "Image2");
+  EXPECT_NE(t.click("start", "Image2"), "");  // hidden behind creation
+  t.click("come", "cancel");
+  EXPECT_NE(t.click("come", "rw", 2), "");  // hidden
+  EXPECT_EQ(t.state().gender, "g");
+
+  newGame(t);
+  t.click("main", "help");
+  EXPECT_TRUE(t.game.isModal("helps"));
+  t.dialogs.answers = {true};
+  EXPECT_NE(t.click("main", "exit"), "");
+  EXPECT_NE(t.click("main", "point1", 1), "");
+  EXPECT_FALSE(t.game.exited);
+  EXPECT_EQ(text(t, "main", "yx_tz"), "165");
+  t.click("helps", "Image2");
+  EXPECT_TRUE(t.game.acceptsInput("main"));
+
+  t.click("main", "playch");
+  EXPECT_NE(t.click("main", "help"), "");
+  EXPECT_FALSE(t.game.screen("helps")->visible);
+}
+
+struct TickCase {
+  int16_t vitality, stamina;
+  int16_t vitalityAfter, staminaAfter;
+  const char* hl;
+  const char* tl;
+};
+
+TEST(ShellMain, RegenerationTick) {
+  const TickCase cases[] = {
+      {200, 200, 201, 201, "201/1465", "201/1465"},
+      {1464, 1464, 1465, 1465, "1465/1465", "1465/1465"},
+      {1465, 1465, 1465, 1465, "1465/1465", "1465/1465"},
+      {1464, 2000, 1465, 2000, "1465/1465", "2000/1465"},
+      {0, 32767, 1, 32767, "1/1465", "32767/1465"},
+      {-5, 1465, -4, 1465, "-4/1465", "1465/1465"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.vitality) + "/" + std::to_string(c.stamina));
+    TestGame t;
+    newGame(t);
+    t.state().vitality = c.vitality;
+    t.state().stamina = c.stamina;
+    t.state().popularity = 12;
+    t.game.tick("rqtime");
+    EXPECT_EQ(t.state().vitality, c.vitalityAfter);
+    EXPECT_EQ(t.state().stamina, c.staminaAfter);
+    EXPECT_EQ(text(t, "main", "yx_hl"), c.hl);
+    EXPECT_EQ(text(t, "main", "yx_tl"), c.tl);
+    EXPECT_EQ(text(t, "main", "yx_rq"), "12");
+    EXPECT_EQ(t.state().popularity, 12);
+  }
+}
+
+TEST(ShellMain, ANewCharacterReachesTheCapAndPopularityNeverMoves) {
+  TestGame t;
+  newGame(t);
+  t.game.tick("rqtime", 1264);
+  EXPECT_EQ(t.state().stamina, 1464);
+  t.game.tick("rqtime", 5000);
+  EXPECT_EQ(t.state().vitality, 1465);
+  EXPECT_EQ(t.state().stamina, 1465);
+  EXPECT_EQ(t.state().popularity, 0);
+  EXPECT_EQ(text(t, "main", "yx_rq"), "0");
+}
+
+TEST(ShellMain, ButtonsOpenTheirScreensModally) {
+  const std::pair<const char*, const char*> cases[] = {{"help", "helps"}, {"playch", "chs"}};
+  for (auto [button, screen] : cases) {
+    TestGame t;
+    newGame(t);
+    ASSERT_EQ(t.click("main", button), "");
+    EXPECT_TRUE(t.game.acceptsInput(screen)) << screen;
+    EXPECT_TRUE(t.game.isModal(screen));
+    EXPECT_TRUE(t.game.screen("main")->visible);
+  }
+}
+
+}  // namespace
+}  // namespace zxj::testing
