@@ -1,0 +1,264 @@
+// The description panel: the texts built from an item's fields, where the
+// panel appears, and what a release or an empty slot does.
+#include <gtest/gtest.h>
+
+#include "ItemsSupport.h"
+#include "items/Description.h"
+#include "screens/Openers.h"
+
+using namespace zxj;
+using namespace zxj::testing;
+
+namespace {
+
+class Panel : public ::testing::Test {
+ protected:
+  TestGame t;
+  void SetUp() override { startPlaying(t); }
+  GameState& s() { return t.state(); }
+  const Control& line(int i, const std::string& screen = "main") { return t.control(screen, "sxshow", i); }
+  std::vector<std::string> lines(const std::string& screen = "main") {
+    std::vector<std::string> out;
+    for (int i = 0; i <= 10; ++i) out.push_back(line(i, screen).text);
+    return out;
+  }
+};
+
+struct TextCase {
+  const char* name;
+  std::string item;
+  std::vector<std::string> lines;  // sxshow(0..10)
+};
+
+Gear gear(int kind, int element, int level, int a, int b) {
+  Gear g;
+  g.kind = kind;
+  g.element = element;
+  g.level = level;
+  g.valueA = a;
+  g.valueB = b;
+  return g;
+}
+
+std::vector<TextCase> textCases() {
+  const std::string maker = "制造者:测试强化打造";
+  Gear lonely = gear(28, 1, 0, 561, 0);
+  lonely.attr = {12, 0, 7, 0, 0};
+  lonely.skill = 3;
+  lonely.effect = 9;
+  lonely.status = 5;
+  Gear full = gear(1, 5, 2, 561, 483);
+  full.gem = {0, 0, 0, 50, 16, 0};
+  full.skill = 20;
+  full.effect = 3;
+  full.status = 11;
+  Gear robe = gear(37, 3, 1, 120, 40);
+  robe.attr = {0, 9, 0, 0, 15};
+  robe.gem = {0, 0, 0, 0, 0, 0};
+  Gear necklace = gear(42, 0, 4, 30, 0);
+  necklace.gem = {0, 0, 12, 0, 0, 0};
+  Gear belt = gear(39, 4, 0, 200, 35);
+  Gear helmet = gear(41, 2, 0, 60, 90);
+  Gear boots = gear(43, 0, 1, 55, 20);
+  boots.gem = {8, 20, 0, 0, 0, 0};
+  boots.skill = 1;
+  boots.effect = 1;
+  boots.status = 1;
+  std::string gem3 = makeBoughtItem(53);
+  gem3.replace(3, 2, "03");
+  return {
+      {"weapon without a second value",
+       lonely.code(),
+       {"连理双树", "等级 150 五行 火", "命中+561 ", "耐久 500", "锻炼等级 0", "体质+12 耐力+7 ", "", "特技：吸血",
+        "愤怒", "附加状态：生命之泉", maker}},
+      {"weapon with gems and every code",
+       full.code(),
+       {"飞龙在天", "等级 150 五行 木", "命中+561 伤害+483", "耐久 500", "锻炼等级 2", "", "命中+50 伤害+16 ",
+        "特技：笑里藏刀", "无级别限制", "附加状态：变身", maker}},
+      {"clothes",
+       robe.code(),
+       {"神谕披风", "等级 150 五行 土", "防御+120 气血+40", "耐久 500", "锻炼等级 1", "力量+9 魔力+15 ", "", "", "",
+        "", maker}},
+      {"necklace",
+       necklace.code(),
+       {"七彩玲珑", "等级 150", "灵力+30 ", "耐久 500", "锻炼等级 4", "", "灵力+12 ", "", "", "", maker}},
+      {"belt",
+       belt.code(),
+       {"幻彩玉带", "等级 150 五行 金", "气血+200 防御+35", "耐久 500", "锻炼等级 0", "", "", "", "", "", maker}},
+      {"helmet",
+       helmet.code(),
+       {"凤翅金翎", "等级 150 五行 水", "防御+60 魔法+90", "耐久 500", "锻炼等级 0", "", "", "", "", "", maker}},
+      {"boots",
+       boots.code(),
+       {"踏雪无痕", "等级 150", "防御+55 敏捷+20", "耐久 500", "锻炼等级 1", "", "速度+8 躲避+20 ", "特技：破血狂攻",
+        "珍宝", "附加状态：定心术", maker}},
+      {"gem of level 3",
+       gem3,
+       {"黑宝石", "", "可以用来合成、镶", "嵌。", "适用：腰带和靴子", "提高8点速度", "宝石等级 3", "", "", "", maker}},
+      {"bought 神秘石",
+       makeBoughtItem(55),
+       {"神秘石", "", "可以用来合成、镶", "嵌。", "适用：武器腰带靴", "提高20点躲避", "宝石等级 1", "", "", "",
+        maker}},
+      {"book",
+       makeBoughtItem(44),
+       {"武器指南", "等级 150", "可以用来打造武器", "和装备。", "", "", "", "", "", "", maker}},
+      {"iron",
+       makeBoughtItem(50),
+       {"百炼精铁", "等级 150", "可以用来打造武器", "和装备。", "", "", "", "", "", "", maker}},
+  };
+}
+
+}  // namespace
+
+// One game presses every case in turn, so texts left from the item before
+// would show up as faults.
+TEST_F(Panel, TextsForEveryKindOfItem) {
+  for (const auto& c : textCases()) {
+    SCOPED_TRACE(c.name);
+    s().inventory.set(6, c.item);
+    t.game.refreshItemIcons();
+    ASSERT_EQ(t.press("main", "playergoods", 6, 100, 100), "");
+    EXPECT_EQ(lines(), c.lines);
+    const bool equipment = c.lines[3] == "耐久 500";
+    for (int i = 0; i <= 9; ++i) EXPECT_TRUE(line(i).visible) << i;
+    EXPECT_EQ(line(10).visible, equipment);
+    EXPECT_EQ(t.control("main", "sx_good").picture, t.control("main", "playergoods", 6).picture);
+    ASSERT_EQ(t.release("main", "playergoods", 6), "");
+  }
+}
+
+TEST_F(Panel, ColoursAndFontsOfTheLines) {
+  for (int i = 0; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    const Control& l = line(i);
+    const uint32_t want = i <= 4 ? 0xFFFF00 : i <= 6 ? 0x00FF00 : i <= 9 ? 0xC0C0FF : 0xFF0000;
+    EXPECT_EQ(l.color, want);
+    if (i == 0)
+      EXPECT_EQ(l.font, (Font{FontFace::Kai, 12, true}));
+    else
+      EXPECT_EQ(l.font, (Font{FontFace::Song, 10.5, false}));
+    EXPECT_GT(l.width, 0);
+    EXPECT_GT(l.height, 0);
+  }
+  EXPECT_EQ(line(10).text, "一一一一一一强化打造");
+  const Control& back = t.control("main", "backpic");
+  EXPECT_EQ(back.picture, "panel");
+  EXPECT_EQ((std::array{back.width, back.height}), (std::array{3405, 2130}));
+  EXPECT_FALSE(back.visible);
+}
+
+TEST_F(Panel, PositionsFollowTheSlotAndThePointer) {
+  s().inventory.set(5, makeBoughtItem(44));
+  s().inventory.set(12, makeBoughtItem(44));
+  Gear g = gear(16, 1, 0, 100, 100);
+  s().equipment.set(3, g.code());
+  t.game.refreshItemIcons();
+  struct Case {
+    const char* control;
+    int index;
+    int x, y;
+    bool fixedTop;
+  };
+  const Case cases[] = {
+      {"playergoods", 5, 120, 90, true},   {"playergoods", 5, 300, 700, true},
+      {"playergoods", 12, 120, 90, false}, {"playergoods", 12, 300, 700, false},
+      {"ongoods", 3, 40, 600, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + std::to_string(c.index) + "/" + std::to_string(c.y));
+    ASSERT_EQ(t.press("main", c.control, c.index, c.x, c.y), "");
+    const Control& pic = t.control("main", c.control, c.index);
+    const Control& back = t.control("main", "backpic");
+    EXPECT_TRUE(back.visible);
+    const int L = pic.left + c.x + 150;
+    const int T = c.fixedTop ? 3000 : pic.top + c.y - 2130;
+    EXPECT_EQ(back.left, L);
+    EXPECT_EQ(back.top, T);
+    const Control& icon = t.control("main", "sx_good");
+    EXPECT_EQ((std::array{icon.left, icon.top}), (std::array{L + 240, T + 120}));
+    EXPECT_EQ((std::array{line(0).left, line(0).top}), (std::array{L + 150, T + 960}));
+    EXPECT_EQ((std::array{line(1).left, line(1).top}), (std::array{L + 240, T + 1560}));
+    for (int i = 2; i <= 9; ++i) {
+      EXPECT_EQ(line(i).left, L + 1320) << i;
+      EXPECT_EQ(line(i).top, T + 120 + 240 * (i - 2)) << i;
+    }
+    EXPECT_EQ((std::array{line(10).left, line(10).top}), (std::array{L + 240, T + 2040}));
+    ASSERT_EQ(t.release("main", c.control, c.index), "");
+    EXPECT_FALSE(t.control("main", "backpic").visible);
+    EXPECT_FALSE(t.control("main", "sx_good").visible);
+    for (int i = 0; i <= 10; ++i) EXPECT_FALSE(line(i).visible) << i;
+  }
+}
+
+TEST_F(Panel, AWornItemIsDescribedFromTheEquipment) {
+  Gear g = gear(40, 4, 3, 77, 66);
+  g.effect = 3;
+  s().equipment.set(1, g.code());
+  t.game.refreshItemIcons();
+  ASSERT_EQ(t.press("main", "ongoods", 1, 0, 0, MouseButton::Right), "");
+  EXPECT_EQ(lines(), (std::vector<std::string>{"白玉龙冠", "等级 150 五行 金", "防御+77 魔法+66", "耐久 500",
+                                               "锻炼等级 3", "", "", "", "无级别限制", "", "制造者:测试强化打造"}));
+  EXPECT_EQ(t.control("main", "sx_good").picture, "item:40");
+}
+
+TEST_F(Panel, PressingAnEmptySlotShowsNothing) {
+  ASSERT_EQ(t.press("main", "playergoods", 9, 10, 10), "");
+  EXPECT_FALSE(t.control("main", "backpic").visible);
+  for (int i = 0; i <= 10; ++i) EXPECT_FALSE(line(i).visible) << i;
+}
+
+TEST_F(Panel, ACodeOutsideItsTableKeepsThePreviousLine) {
+  Gear known = gear(5, 1, 0, 10, 10);
+  known.skill = 1;
+  known.effect = 2;
+  known.status = 3;
+  Gear odd = known;
+  odd.skill = 25;
+  odd.effect = 12;
+  odd.status = 40;
+  s().inventory.set(1, known.code());
+  s().inventory.set(2, odd.code());
+  t.game.refreshItemIcons();
+  ASSERT_EQ(t.press("main", "playergoods", 1), "");
+  ASSERT_EQ(t.release("main", "playergoods", 1), "");
+  ASSERT_EQ(t.press("main", "playergoods", 2), "");
+  EXPECT_EQ(line(7).text, "特技：破血狂攻");
+  EXPECT_EQ(line(8).text, "必中");
+  EXPECT_EQ(line(9).text, "附加状态：金刚护法");
+}
+
+TEST_F(Panel, EffectThreeIsSpeltDifferentlyInTheShop) {
+  Gear g = gear(22, 2, 0, 300, 300);
+  g.effect = 3;
+  s().inventory.set(4, g.code());
+  t.game.refreshItemIcons();
+  ASSERT_EQ(t.press("main", "playergoods", 4), "");
+  EXPECT_EQ(line(8).text, "无级别限制");
+  ASSERT_EQ(t.release("main", "playergoods", 4), "");
+  openShop(t.game);
+  ASSERT_EQ(t.press("shops", "playergoods", 4), "");
+  EXPECT_EQ(line(8, "shops").text, "无极别限制");
+  EXPECT_EQ(line(0, "shops").text, "金玉双环");
+}
+
+TEST_F(Panel, TheMakerIsWhoeverPlaysNow) {
+  s().inventory.set(1, gear(3, 1, 0, 1, 1).code());
+  s().display.yx_name = "另一位";
+  t.game.refreshItemIcons();
+  ASSERT_EQ(t.press("main", "playergoods", 1), "");
+  EXPECT_EQ(line(10).text, "制造者:另一位强化打造");
+}
+
+TEST(DescriptionPanel, AddingAgainMovesThePanelOnTop) {
+  Screen s("test");
+  addDescriptionPanel(s);
+  Control bag;
+  bag.name = "playergoods";
+  bag.index = 1;
+  s.add(bag);
+  addDescriptionPanel(s);
+  ASSERT_EQ(s.controls.size(), 14u);
+  EXPECT_EQ(s.controls.front().key(), "playergoods(1)");
+  EXPECT_EQ(s.controls[1].key(), "backpic");
+  EXPECT_EQ(s.controls.back().key(), "sxshow(10)");
+}

@@ -1,0 +1,219 @@
+// The bag and the worn items on the main window: selecting, wearing (with
+// the swap), taking off, discarding and their two refusals.
+#include <gtest/gtest.h>
+
+#include "ItemsSupport.h"
+#include "items/Inventory.h"
+
+using namespace zxj;
+using namespace zxj::testing;
+
+namespace {
+
+class Bag : public ::testing::Test {
+ protected:
+  TestGame t;
+  void SetUp() override { startPlaying(t); }
+  GameState& s() { return t.state(); }
+  void put(int slot, const std::string& item) {
+    s().inventory.set(slot, item);
+    t.game.refreshItemIcons();
+  }
+  // A real double-click: the click that comes before it, then the double-click.
+  void wear(int slot) {
+    ASSERT_EQ(t.click("main", "playergoods", slot), "");
+    ASSERT_EQ(t.dblclick("main", "playergoods", slot), "");
+  }
+  void takeOff(int s) { ASSERT_EQ(t.dblclick("main", "ongoods", s), ""); }
+  bool frameShown() { return t.control("main", "Line1").visible; }
+  std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    for (const auto& m : t.game.messageLog) out.push_back(m.text);
+    return out;
+  }
+};
+
+std::string weapon(int kind, int hit = 500, int damage = 400) {
+  Gear g;
+  g.kind = kind;
+  g.element = 2;
+  g.valueA = hit;
+  g.valueB = damage;
+  g.attr = {12, 0, 7, 0, 0};
+  return g.code();
+}
+
+}  // namespace
+
+TEST_F(Bag, EachGroupIsWornInItsOwnSlot) {
+  struct Case {
+    int kind;
+    int slot;
+  };
+  const Case cases[] = {{1, 3}, {36, 3}, {37, 4}, {38, 4}, {39, 5}, {40, 1}, {41, 1}, {42, 2}, {43, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    startPlaying(t);
+    Gear g;
+    g.kind = c.kind;
+    g.valueA = 100;
+    const std::string item = g.code();
+    put(4, item);
+    wear(4);
+    EXPECT_EQ(*s().equipment.at(c.slot), item);
+    EXPECT_EQ(*s().inventory.at(4), "");
+    for (int j = 1; j <= 6; ++j) {
+      if (j != c.slot) EXPECT_EQ(*s().equipment.at(j), EMPTY_EQUIPMENT) << j;
+      EXPECT_EQ(t.control("main", "ongoods", j).visible, j == c.slot) << j;
+    }
+    EXPECT_EQ(t.control("main", "ongoods", c.slot).picture, "item:" + std::to_string(c.kind));
+    EXPECT_EQ(t.control("main", "playergoods", 4).picture, "nonegood");
+    EXPECT_FALSE(frameShown());
+  }
+}
+
+TEST_F(Bag, WearingAWeaponChangesStatsAndAnimation) {
+  put(2, weapon(16, 561, 483));  // 灵犀神剑: 剑侠客's first weapon ending 剑
+  const MainDisplay bare = s().display;
+  GameState expected = s();
+  expected.equipment.set(3, weapon(16, 561, 483));
+  recomputeStats(expected, expected.sect);
+
+  wear(2);
+  EXPECT_EQ(s().display, expected.display);
+  EXPECT_NE(s().display.yx_mz, bare.yx_mz);
+  EXPECT_NE(s().display.yx_sh, bare.yx_sh);
+  EXPECT_EQ(s().animationCode, "1");
+  EXPECT_EQ(t.game.animationPath, "datax/rwani/d1.lyr");
+
+  takeOff(3);
+  EXPECT_EQ(*s().inventory.at(1), weapon(16, 561, 483));
+  EXPECT_EQ(s().animationCode, "0");
+  EXPECT_EQ(t.game.animationPath, "datax/rwani/d0.lyr");
+  EXPECT_EQ(s().display, bare);
+}
+
+TEST_F(Bag, WearingOverAWornItemSwapsThem) {
+  const std::string first = weapon(14, 300, 200), second = weapon(13, 610, 520);
+  put(1, first);
+  wear(1);
+  put(7, second);
+  wear(7);
+  EXPECT_EQ(*s().equipment.at(3), second);
+  EXPECT_EQ(*s().inventory.at(7), first);  // back where the new one came from
+  EXPECT_EQ(s().animationCode, "6");       // 剑侠客 with 斩妖泣血 (血)
+  EXPECT_EQ(t.control("main", "playergoods", 7).picture, "item:14");
+  EXPECT_EQ(t.control("main", "ongoods", 3).picture, "item:13");
+  // Worn and back again, character for character.
+  takeOff(3);
+  EXPECT_EQ(*s().inventory.at(1), second);
+}
+
+TEST_F(Bag, WearingABookMovesNothingButRefreshes) {
+  put(3, makeBoughtItem(44));
+  s().display.yx_mz = "stale";
+  wear(3);
+  EXPECT_EQ(*s().inventory.at(3), makeBoughtItem(44));
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(*s().equipment.at(j), EMPTY_EQUIPMENT);
+  EXPECT_NE(s().display.yx_mz, "stale");  // recomputed
+  EXPECT_FALSE(frameShown());
+  EXPECT_EQ(s().selectedSlot, 3);
+  EXPECT_EQ(s().animationCode, "0");
+}
+
+TEST_F(Bag, PendingPointsRefuseWearingEvenAnEmptySlot) {
+  put(2, weapon(16));
+  s().display.attrColour.set(4, RED);
+  t.game.syncAll();
+  const GameState before = s();
+  ASSERT_EQ(t.dblclick("main", "playergoods", 9), "");  // empty slot
+  ASSERT_EQ(t.dblclick("main", "playergoods", 2), "");
+  EXPECT_EQ(messages(), (std::vector<std::string>{"请更改属性后再穿装备！", "请更改属性后再穿装备！"}));
+  EXPECT_EQ(t.game.messageLog[0].title, "铸星记");
+  EXPECT_FALSE(t.game.messageLog[0].yesNo);
+  EXPECT_EQ(s(), before);
+}
+
+TEST_F(Bag, TakingOffNeedsAFreeSlot) {
+  put(1, weapon(16));
+  wear(1);
+  fillBag(s());
+  s().inventory.set(17, "");
+  t.game.refreshItemIcons();
+  takeOff(3);  // exactly one free slot: it goes there
+  EXPECT_EQ(*s().inventory.at(17), weapon(16));
+  EXPECT_FALSE(t.control("main", "ongoods", 3).visible);
+  EXPECT_TRUE(messages().empty());
+
+  wear(17);
+  fillBag(s());
+  t.game.refreshItemIcons();
+  const GameState before = s();
+  takeOff(3);
+  EXPECT_EQ(messages(), std::vector<std::string>{"身上已经满了，无法卸下装备！"});
+  EXPECT_EQ(s(), before);
+  EXPECT_TRUE(t.control("main", "ongoods", 3).visible);
+}
+
+TEST_F(Bag, TakingOffIsAllowedWhilePointsArePending) {
+  put(1, weapon(16));
+  wear(1);
+  s().display.attrColour.set(1, RED);
+  takeOff(3);
+  EXPECT_EQ(*s().equipment.at(3), EMPTY_EQUIPMENT);
+  EXPECT_EQ(*s().inventory.at(1), weapon(16));
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(Bag, SelectingFramesTheSlotAndIgnoresEmptyOnes) {
+  put(10, makeBoughtItem(51));
+  ASSERT_EQ(t.click("main", "playergoods", 10), "");
+  const Control& pic = t.control("main", "playergoods", 10);
+  struct Seg {
+    const char* line;
+    int x1, y1, x2, y2;
+  };
+  const int L = pic.left, T = pic.top, R = L + pic.width, B = T + pic.height;
+  const Seg segs[] = {{"Line1", L, T, R, T}, {"Line2", L, T, L, B}, {"Line3", L, B, R, B}, {"Line4", R, T, R, B}};
+  for (const auto& sg : segs) {
+    const Control& l = t.control("main", sg.line);
+    EXPECT_TRUE(l.visible) << sg.line;
+    EXPECT_EQ((std::array{l.x1, l.y1, l.x2, l.y2}), (std::array{sg.x1, sg.y1, sg.x2, sg.y2})) << sg.line;
+  }
+  EXPECT_EQ(s().selectedSlot, 10);
+  // An empty slot leaves selection and frame alone.
+  ASSERT_EQ(t.click("main", "playergoods", 11), "");
+  EXPECT_EQ(s().selectedSlot, 10);
+  EXPECT_EQ(t.control("main", "Line1").x1, L);
+}
+
+TEST_F(Bag, DiscardRemovesOnlyTheFramedItem) {
+  put(5, makeBoughtItem(52));
+  put(6, makeBoughtItem(53));
+  ASSERT_EQ(t.click("main", "throw"), "");  // nothing selected
+  EXPECT_EQ(*s().inventory.at(5), makeBoughtItem(52));
+
+  ASSERT_EQ(t.click("main", "playergoods", 5), "");
+  ASSERT_EQ(t.click("main", "throw"), "");
+  EXPECT_EQ(*s().inventory.at(5), "");
+  EXPECT_EQ(t.control("main", "playergoods", 5).picture, "nonegood");
+  EXPECT_EQ(s().selectedSlot, 0);
+  EXPECT_FALSE(frameShown());
+  EXPECT_TRUE(messages().empty());  // no question asked
+
+  // A second press has nothing left to discard.
+  s().inventory.set(5, makeBoughtItem(57));
+  ASSERT_EQ(t.click("main", "throw"), "");
+  EXPECT_EQ(*s().inventory.at(5), makeBoughtItem(57));
+  EXPECT_EQ(*s().inventory.at(6), makeBoughtItem(53));
+}
+
+TEST_F(Bag, AfterASwapDiscardSparesTheItemThatCameBack) {
+  put(1, weapon(14));
+  wear(1);
+  put(2, weapon(13));
+  wear(2);  // 偃月青龙 returns to slot 2, the frame is gone
+  ASSERT_EQ(s().selectedSlot, 2);
+  ASSERT_EQ(t.click("main", "throw"), "");
+  EXPECT_EQ(*s().inventory.at(2), weapon(14));
+}

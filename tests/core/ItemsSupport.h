@@ -1,0 +1,59 @@
+#pragma once
+// Shared set-up for the bag, panel and shop tests: a running game on the
+// main window and a builder for equipment texts.
+#include <array>
+#include <string>
+
+#include "TestGame.h"
+#include "character/Stats.h"
+#include "items/ItemCode.h"
+#include "state/Text.h"
+
+namespace zxj::testing {
+
+// An equipment text laid out field by field, separators included.
+struct Gear {
+  int kind = 1;
+  int element = 0;
+  int level = 0;
+  int valueA = 0, valueB = 0;
+  std::array<int, 5> attr{};  // 体质 力量 耐力 敏捷 魔力
+  std::array<int, 6> gem{};   // 速度 躲避 灵力 命中 伤害 气血
+  int skill = 0, effect = 0, status = 0;
+
+  std::string code() const {
+    std::string s = zeroPad(kind, 2) + std::to_string(element) + zeroPad(level, 2) + "00" + zeroPad(valueA, 4) +
+                    zeroPad(valueB, 4) + "500";
+    for (int v : attr) s += "-" + zeroPad(v, 3);
+    for (int v : gem) s += "-" + zeroPad(v, 3);
+    return s + "-" + zeroPad(skill, 2) + zeroPad(effect, 2) + zeroPad(status, 2);
+  }
+};
+
+// A 剑侠客 of 大唐官府 named 测试 with an empty bag, shown on the main window.
+inline void startPlaying(TestGame& t) {
+  GameState& s = t.state();
+  s.playerName = "测试";
+  s.display.yx_name = "测试";
+  s.gender = "b";
+  s.characterName = "剑侠客";
+  s.sect = "大唐官府";
+  s.baseCon = s.baseMag = s.baseStr = s.baseEnd = s.baseAgi = 10;
+  s.freePoints = 890;
+  s.money = 2000;
+  s.animationCode = "0";
+  s.inventory.fill("");
+  s.equipment.fill(EMPTY_EQUIPMENT);
+  recomputeStats(s, s.sect);
+  t.game.ensure("main");
+  t.game.show("main", false);
+  t.game.refreshItemIcons();
+  t.game.syncAll();
+}
+
+// Fills every bag slot with a bought 武器指南.
+inline void fillBag(GameState& s) {
+  for (int i = 1; i <= INVENTORY_SLOTS; ++i) s.inventory.set(i, makeBoughtItem(44));
+}
+
+}  // namespace zxj::testing
