@@ -9,11 +9,14 @@
 //   {"expect_error": true}                 the previous line was refused
 //       (a text instead of true: the refusal must contain it);
 //   {"expect_exited": true}                the previous line ended the game;
-//   {"note": "..."}                        a comment.
+//   {"note": "..."}                        a comment;
+//   {"relaunch": true}                     a fresh driver on the same data
+//       folder, as when the game is started again.
 // A refusal that the next line does not expect fails the scenario.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -108,10 +111,11 @@ struct Runner {
   static bool isCheck(const Json& j) {
     return j.is_object() && !j.contains("op") &&
            (j.contains("expect") || j.contains("expect_absent") || j.contains("expect_error") ||
-            j.contains("expect_exited") || j.contains("note"));
+            j.contains("expect_exited") || j.contains("note") || j.contains("relaunch"));
   }
 
-  int run(std::istream& in, zxj::replay::Replay& replay) {
+  int run(std::istream& in, const std::filesystem::path& dir) {
+    auto replay = std::make_unique<zxj::replay::Replay>(dir);
     std::string text;
     int number = 0;
     while (std::getline(in, text)) {
@@ -120,6 +124,15 @@ struct Runner {
       Json j = Json::parse(text, nullptr, false);
       if (!j.is_discarded() && isCheck(j)) {
         if (j.size() == 1 && j.contains("note")) continue;
+        if (j.contains("relaunch")) {
+          if (refusalPending) fail(previousLine, "unexpected refusal: " + previousError());
+          refusalPending = false;
+          replay.reset();
+          replay = std::make_unique<zxj::replay::Replay>(dir);
+          haveDump = false;
+          previous.clear();
+          continue;
+        }
         if (refusalPending && !j.contains("expect_error"))
           fail(previousLine, "unexpected refusal: " + previousError());
         refusalPending = false;
@@ -128,7 +141,7 @@ struct Runner {
       }
       if (refusalPending) fail(previousLine, "unexpected refusal: " + previousError());
       previous.clear();
-      for (const std::string& out : replay.feed(text)) {
+      for (const std::string& out : replay->feed(text)) {
         Json o = Json::parse(out, nullptr, false);
         if (o.is_discarded() || !o.is_object()) {
           fail(number, "the driver printed a line that is not a JSON object: " + out);
@@ -164,9 +177,8 @@ int main(int argc, char** argv) {
   const auto dir = std::filesystem::temp_directory_path() / ("zxj-scenario-" + std::to_string(gen()));
   int rc = 0;
   {
-    zxj::replay::Replay replay{dir};
     Runner r{argv[1]};
-    rc = r.run(in, replay);
+    rc = r.run(in, dir);
     if (rc == 0) std::cout << argv[1] << ": passed\n";
   }
   std::error_code ec;
