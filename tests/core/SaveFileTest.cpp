@@ -1,0 +1,355 @@
+// The slot file: its line, masking, code page, record test, and writes that
+// never lose an older save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "SaveFixtures.h"
+#include "items/ItemCatalogue.h"
+#include "saves/NameCheck.h"
+#include "saves/SaveFile.h"
+
+namespace zxj::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Z69 = repeatText("0", 69);
+
+// A new game of 阿砚, 飞燕女 of 大唐官府, unmasked and masked, built by hand.
+const std::string NEW_GAME_LINE = "+阿砚+" "101010" "000000002000" "+" "000002000200" "+" +
+                                  repeatText("0165", 5) + "0890" + "+" + repeatText("0", 414) + "+" +
+                                  repeatText("0", 1656) + "+";
+const std::string NEW_GAME_MASKED = "+阿砚+" ")!)!)!" "!!!!!!!!(!!!" "+" "!!!!!(!!!(!!" "+" +
+                                    repeatText("!)%^", 5) + "!#@!" + "+" + repeatText("!", 414) + "+" +
+                                    repeatText("!", 1656) + "+";
+
+TEST(SaveFile, NewGameLineIsBuiltFieldByField) {
+  TestGame t;
+  newGame(t.game, 1, "大唐官府", "阿砚");
+  auto line = composeSaveLine(t.state());
+  ASSERT_TRUE(line.has_value());
+  EXPECT_EQ(*line, NEW_GAME_LINE);
+  EXPECT_EQ(charCount(*line), 2133u);  // 2131 + the name's two characters
+  const std::string masked = maskDigits(*line);
+  EXPECT_EQ(masked, NEW_GAME_MASKED);
+  // F2 positions 7-18: money 2000 as eight "!", "(" and three "!".
+  EXPECT_EQ(mid(masked, 11, 12), "!!!!!!!!(!!!");
+  // Worn items and bag: 2070 "!" with only the separator between them.
+  std::string items = masked.substr(masked.size() - 2072);
+  items.erase(std::remove(items.begin(), items.end(), '+'), items.end());
+  EXPECT_EQ(items, repeatText("!", 2070));
+}
+
+TEST(SaveFile, SlotFileIsGbkWithOneCrLfLine) {
+  TestGame t;
+  newGame(t.game, 1, "大唐官府", "阿砚");
+  ASSERT_TRUE(writeSaveFile(t.dir, 4, t.state()));
+  EXPECT_EQ(slotFilePath(t.dir, 4), t.dir / "datax" / "4.sav");
+  const std::string expected = "+\xB0\xA2\xD1\xE2" + NEW_GAME_MASKED.substr(NEW_GAME_MASKED.find('+', 1)) + "\r\n";
+  EXPECT_EQ(fileBytes(t.dir / "datax" / "4.sav"), expected);
+  EXPECT_FALSE(fs::exists(slotTempPath(t.dir, 4)));
+  EXPECT_EQ(readSaveLine(t.dir, 4), NEW_GAME_MASKED);
+}
+
+TEST(SaveFile, MaskingSwapsDigitsAndSymbolsOnly) {
+  EXPECT_EQ(maskDigits("0123456789+-阿a "), "!)(*&^%$#@+-阿a ");
+  EXPECT_EQ(unmaskDigits("!)(*&^%$#@+-阿a "), "0123456789+-阿a ");
+}
+
+// Whole games that go to a slot and come back into another running game.
+struct RoundTrip {
+  const char* what;
+  std::function<void(Game&)> setUp;
+};
+
+void fullBag(Game& g) {
+  newGame(g, 12, "龙宫", "敖丙");
+  const int kinds[INVENTORY_SLOTS] = {1, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46,
+                                      47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 13};
+  for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
+    const int k = kinds[i - 1];
+    std::string item = isEquipmentKind(k) ? gear(k, k % 6, i % 10, 1000 + i, 9999, {i, 0, 999, 0, 1}, {1, 2, 3, 4, 5, 0},
+                                                 i % 21, i % 10, i % 12)
+                                          : makeBoughtItem(k);
+    if (isGemKind(k)) writeField(item, LEVEL, 1 + i % 9);
+    g.state.inventory.set(i, item);
+  }
+}
+
+void digitsInName(Game& g) {
+  newGame(g, 4, "方寸山", "剑客2024");
+  g.state.inventory.set(7, makeBoughtItem(55));
+  g.state.money = 40000;
+}
+
+void bagWithHoles(Game& g) {
+  newGame(g, 6, "盘丝洞", "Ａ·℃骨");
+  g.state.inventory.set(24, gear(33, 1, 0, 400, 350, {0, 0, 0, 9, 0}));
+  g.state.inventory.set(2, makeBoughtItem(50));
+  g.state.money = 0;
+}
+
+const RoundTrip ROUND_TRIPS[] = {
+    {"new game", [](Game& g) { newGame(g, 1, "大唐官府", "阿砚"); }},
+    {"bag full of every group", fullBag},
+    {"worn set with the weapon animation", armedGame},
+    {"digits and Chinese in the name", digitsInName},
+    {"holes in the bag, fullwidth letters and signs in the name", bagWithHoles},
+};
+
+TEST(SaveFile, WholeGamesComeBackUnchanged) {
+  for (const auto& c : ROUND_TRIPS) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    c.setUp(t.game);
+    const GameState saved = t.state();
+    ASSERT_TRUE(writeSaveFile(t.dir, 2, saved));
+
+    // Another game is running when the slot is read back.
+    t.state() = GameState{};
+    newGame(t.game, 9, "普陀山", "别人");
+    t.state().title = "三界菁英";
+    t.state().selectedShopItem = 3;
+    GameState expected = t.state();
+    copySavedFields(saved, expected);
+
+    auto line = readSaveLine(t.dir, 2);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_TRUE(isRecordLine(*line, RECORD_BOUND));
+    ASSERT_TRUE(applySaveLine(*line, t.state()));
+    EXPECT_EQ(t.state(), expected);
+    // Saving right after the load writes the very same line.
+    EXPECT_EQ(composeSaveLine(t.state()), composeSaveLine(saved));
+  }
+}
+
+TEST(SaveFile, LoadedRecordNamesPortraitAndAnimation) {
+  TestGame t;
+  armedGame(t.game);
+  auto line = composeSaveLine(t.state());
+  ASSERT_TRUE(line.has_value());
+  auto r = parseSaveLine(maskDigits(*line));
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->characterNumber, 11);
+  EXPECT_EQ(r->sectNumber, 10);
+  EXPECT_EQ(r->animationCode, "5");
+  EXPECT_EQ(r->money, 999999999999.0);
+}
+
+TEST(SaveFile, SymbolInAnEditedNameReadsAsItsDigit) {
+  TestGame t;
+  newGame(t.game, 1, "大唐官府", "阿砚");
+  std::string masked = NEW_GAME_MASKED;
+  masked.replace(1, std::string("阿砚").size(), "阿@)");
+  ASSERT_TRUE(applySaveLine(masked, t.state()));
+  EXPECT_EQ(t.state().playerName, "阿91");
+}
+
+TEST(SaveFile, RecordTestCountsCharactersAgainstBothBounds) {
+  struct Case {
+    int length;
+    bool within2150, within2160;
+  } cases[] = {{0, false, false},       {2129, false, false}, {2130, true, true}, {2150, true, true},
+               {2151, false, true},     {2160, false, true},  {2161, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    // Chinese characters: three bytes each, one character each.
+    const std::string line = repeatText("铸", c.length);
+    EXPECT_EQ(isRecordLine(line, RECORD_BOUND), c.within2150);
+    EXPECT_EQ(isRecordLine(line, RECORD_BOUND_FROM_MAIN), c.within2160);
+  }
+}
+
+TEST(SaveFile, NameLengthDecidesWhichBoundsSeeARecord) {
+  struct Case {
+    const char* name;
+    std::size_t length;
+    bool within2150;
+  } cases[] = {{"阿砚阿砚", 2135, true}, {"一二三四五六七八九十一二三四五六七八九", 2150, true},
+               {"一二三四五六七八九十一二三四五六七八九十", 2151, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    newGame(t.game, 1, "大唐官府", c.name);
+    ASSERT_TRUE(writeSaveFile(t.dir, 1, t.state()));
+    auto line = readSaveLine(t.dir, 1);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(charCount(*line), c.length);
+    EXPECT_EQ(isRecordLine(*line, RECORD_BOUND), c.within2150);
+    EXPECT_TRUE(isRecordLine(*line, RECORD_BOUND_FROM_MAIN));
+  }
+}
+
+TEST(SaveFile, FirstLineIsTakenWithOrWithoutItsBreak) {
+  const std::string gbk = "+\xB0\xA2\xD1\xE2" + NEW_GAME_MASKED.substr(NEW_GAME_MASKED.find('+', 1));
+  const char* endings[] = {"", "\r\n", "\n", "\r\nsecond line\r\n", "\r"};
+  for (const char* end : endings) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+    TestGame t;
+    putFile(slotFilePath(t.dir, 5), gbk + end);
+    EXPECT_EQ(readSaveLine(t.dir, 5), NEW_GAME_MASKED);
+  }
+}
+
+TEST(SaveFile, UnreadableSlotsGiveNoLine) {
+  TestGame t;
+  EXPECT_FALSE(readSaveLine(t.dir, 1).has_value());  // missing
+  putFile(slotFilePath(t.dir, 2), "");
+  EXPECT_FALSE(readSaveLine(t.dir, 2).has_value());  // empty
+  putFile(slotFilePath(t.dir, 3), "+\xFF\xFF+\r\n");
+  EXPECT_FALSE(readSaveLine(t.dir, 3).has_value());  // not GBK
+  fs::create_directories(slotFilePath(t.dir, 4));
+  EXPECT_FALSE(readSaveLine(t.dir, 4).has_value());  // a folder
+  putFile(slotFilePath(t.dir, 5), std::string(MAX_LINE_BYTES + 1, '!'));
+  EXPECT_FALSE(readSaveLine(t.dir, 5).has_value());  // a line no save can have
+  putFile(slotFilePath(t.dir, 6), "+\r\n");
+  EXPECT_EQ(readSaveLine(t.dir, 6), "+");
+  EXPECT_FALSE(isRecordLine(*readSaveLine(t.dir, 6), RECORD_BOUND_FROM_MAIN));
+  EXPECT_FALSE(readSaveLine(t.dir, 0).has_value());
+  EXPECT_FALSE(readSaveLine(t.dir, 7).has_value());
+}
+
+// States whose values the file cannot give back: the save is refused and the
+// slot keeps the game saved there before.
+struct Unsavable {
+  const char* what;
+  std::function<void(GameState&)> spoil;
+};
+
+const Unsavable UNSAVABLE[] = {
+    {"popularity below 0", [](GameState& s) { s.popularity = -1; }},
+    {"stamina of five digits", [](GameState& s) { s.stamina = 10000; }},
+    {"vitality of five digits", [](GameState& s) { s.vitality = 32767; }},
+    {"negative free points", [](GameState& s) { s.freePoints = -890; }},
+    {"base of five digits", [](GameState& s) { s.baseAgi = 10000; }},
+    {"money below 0", [](GameState& s) { s.money = -1; }},
+    {"money with a fraction", [](GameState& s) { s.money = 2000.5; }},
+    {"money of 13 digits", [](GameState& s) { s.money = 1e12; }},
+    {"money not a number", [](GameState& s) { s.money = std::numeric_limits<double>::quiet_NaN(); }},
+    {"money infinite", [](GameState& s) { s.money = std::numeric_limits<double>::infinity(); }},
+    {"name with the separator", [](GameState& s) { s.playerName = "阿+砚"; }},
+    {"name with a mask symbol", [](GameState& s) { s.playerName = "阿砚#1"; }},
+    {"name outside GBK", [](GameState& s) { s.playerName = "한국"; }},
+    {"name with a line break", [](GameState& s) { s.playerName = "阿\r\n砚"; }},
+    {"name not UTF-8", [](GameState& s) { s.playerName = "\xE9\x98"; }},
+    {"no gender", [](GameState& s) { s.gender = ""; }},
+    {"sect the table lacks", [](GameState& s) { s.sect = "少林寺"; }},
+    {"character the table lacks", [](GameState& s) { s.characterName = "孙悟空"; }},
+    {"no animation digit", [](GameState& s) { s.animationCode = ""; }},
+    {"weapon worn as a helmet", [](GameState& s) { s.equipment.set(1, gear(2, 1, 0, 1, 1)); }},
+    {"empty text in an equipment slot", [](GameState& s) { s.equipment.set(4, ""); }},
+    {"short item in the bag", [](GameState& s) { s.inventory.set(3, makeBoughtItem(51).substr(1)); }},
+    {"bag chunk of zeros held as an item", [](GameState& s) { s.inventory.set(9, Z69); }},
+};
+
+TEST(SaveFile, StatesTheFileCannotHoldAreNotWritten) {
+  for (const auto& c : UNSAVABLE) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    newGame(t.game, 1, "大唐官府", "阿砚");
+    ASSERT_TRUE(writeSaveFile(t.dir, 3, t.state()));
+    const std::string before = fileBytes(slotFilePath(t.dir, 3));
+    c.spoil(t.state());
+    EXPECT_FALSE(composeSaveLine(t.state()).has_value());
+    EXPECT_FALSE(writeSaveFile(t.dir, 3, t.state()));
+    EXPECT_FALSE(writeSaveFile(t.dir, 5, t.state()));
+    EXPECT_EQ(fileBytes(slotFilePath(t.dir, 3)), before);
+    EXPECT_FALSE(fs::exists(slotFilePath(t.dir, 5)));
+    EXPECT_FALSE(fs::exists(slotTempPath(t.dir, 5)));
+  }
+}
+
+TEST(SaveFile, EdgeValuesStillFit) {
+  TestGame t;
+  newGame(t.game, 1, "大唐官府", "");
+  GameState& s = t.state();
+  s.popularity = s.stamina = s.vitality = 0;
+  s.baseCon = s.baseMag = s.baseStr = s.baseEnd = s.baseAgi = s.freePoints = 9999;
+  s.money = 999999999999.0;
+  ASSERT_TRUE(writeSaveFile(t.dir, 1, s));
+  GameState back;
+  ASSERT_TRUE(applySaveLine(*readSaveLine(t.dir, 1), back));
+  EXPECT_EQ(back.freePoints, 9999);
+  EXPECT_EQ(back.money, 999999999999.0);
+  EXPECT_EQ(back.playerName, "");
+}
+
+// Writes that cannot be done leave the older save exactly as it was.
+struct BrokenFolder {
+  const char* what;
+  std::function<void(const fs::path& dir)> breakIt;
+};
+
+const BrokenFolder BROKEN[] = {
+    {"a folder where the temporary file goes", [](const fs::path& d) { fs::create_directories(slotTempPath(d, 2)); }},
+    {"a folder in place of the slot file",
+     [](const fs::path& d) {
+       fs::remove(slotFilePath(d, 2));
+       fs::create_directories(slotFilePath(d, 2) / "inside");
+     }},
+    {"a link where the temporary file goes",
+     [](const fs::path& d) { fs::create_symlink(d / "elsewhere", slotTempPath(d, 2)); }},
+};
+
+TEST(SaveFile, FailedWriteKeepsTheOldSave) {
+  for (const auto& c : BROKEN) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    newGame(t.game, 1, "大唐官府", "阿砚");
+    ASSERT_TRUE(writeSaveFile(t.dir, 2, t.state()));
+    c.breakIt(t.dir);
+    const bool hadFile = fs::is_regular_file(slotFilePath(t.dir, 2));
+    const std::string before = hadFile ? fileBytes(slotFilePath(t.dir, 2)) : "";
+    t.state().money = 1;
+    EXPECT_FALSE(writeSaveFile(t.dir, 2, t.state()));
+    if (hadFile) {
+      EXPECT_EQ(fileBytes(slotFilePath(t.dir, 2)), before);
+    }
+    EXPECT_FALSE(fs::is_regular_file(slotTempPath(t.dir, 2)));
+    EXPECT_FALSE(fs::exists(t.dir / "elsewhere"));
+  }
+}
+
+TEST(SaveFile, DataxThatIsAFileRefusesTheSave) {
+  TestGame t;
+  newGame(t.game, 1, "大唐官府", "阿砚");
+  fs::remove_all(t.dir / "datax");
+  putFile(t.dir / "datax", "not a folder");
+  EXPECT_FALSE(writeSaveFile(t.dir, 1, t.state()));
+  EXPECT_EQ(fileBytes(t.dir / "datax"), "not a folder");
+}
+
+TEST(SaveFile, MissingDataxIsCreated) {
+  TestGame t;
+  newGame(t.game, 1, "大唐官府", "阿砚");
+  fs::remove_all(t.dir / "datax");
+  ASSERT_TRUE(writeSaveFile(t.dir, 6, t.state()));
+  EXPECT_EQ(readSaveLine(t.dir, 6), NEW_GAME_MASKED);
+  EXPECT_FALSE(writeSaveFile(t.dir, 0, t.state()));
+  EXPECT_FALSE(writeSaveFile(t.dir, 7, t.state()));
+  EXPECT_FALSE(fs::exists(t.dir / "datax" / "7.sav"));
+}
+
+TEST(SaveFile, NamesTheFileCanHold) {
+  struct Case {
+    const char* name;
+    bool fits;
+  } cases[] = {
+      {"阿砚", true},        {"剑侠007", true},     {"Ａ·℃", true},     {"", true},
+      {"a+b", false},        {"阿!", false},        {"阿)", false},      {"阿(", false},
+      {"阿*", false},        {"阿&", false},        {"阿^", false},      {"阿%", false},
+      {"阿$", false},        {"阿#", false},        {"阿@", false},      {"한국", false},
+      {"阿😀", false},       {"\xFF", false},       {"阿\n砚", false},   {"阿\r", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(nameFitsSaveFile(c.name), c.fits);
+  }
+}
+
+}  // namespace
+}  // namespace zxj::testing

@@ -1,0 +1,359 @@
+// The save and load screens: picking a slot, the questions, closing, and the
+// main window after a load.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "SaveFixtures.h"
+#include "character/Stats.h"
+#include "saves/SaveFile.h"
+
+namespace zxj::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game running in the main window; the start screen is hidden behind it.
+struct Playing : TestGame {
+  Playing() {
+    game.start();
+    game.hide("start");
+    newGame(game, 1, "大唐官府", "阿砚");
+    game.messageLog.clear();
+  }
+  void answer(std::initializer_list<bool> yes) {
+    for (bool a : yes) dialogs.answers.push_back(a);
+  }
+  bool visible(const std::string& screen) {
+    const Screen* s = game.screen(screen);
+    return s && s->visible;
+  }
+  std::string slotPicture(const std::string& screen, int i) { return control(screen, "savenums", i).picture; }
+  // Opens the load screen with the main window's button, answering Yes.
+  void openLoadFromMainWindow() {
+    answer({true});
+    ASSERT_EQ(click("main", "load1"), "");
+    game.messageLog.clear();
+  }
+};
+
+// Another game written straight into slot n of the same data folder.
+void saveOtherGame(TestGame& t, int n, const std::function<void(Game&)>& setUp) {
+  TestGame other;
+  setUp(other.game);
+  ASSERT_TRUE(writeSaveFile(t.dir, n, other.state()));
+}
+
+TEST(SaveScreen, SavesThePickedSlotAfterYes) {
+  Playing t;
+  t.state().saveSlot = 4;
+  ASSERT_EQ(t.click("main", "save1"), "");
+  EXPECT_TRUE(t.visible("savegame"));
+  EXPECT_TRUE(t.game.isModal("savegame"));
+  EXPECT_TRUE(t.visible("main"));
+  EXPECT_FALSE(t.game.acceptsInput("main"));
+  EXPECT_EQ(t.state().saveSlot, 0);
+  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("savegame", i), "none_r");
+  for (const char* n : {"Line1", "Line2", "Line3", "Line4"}) EXPECT_FALSE(t.control("savegame", n).visible);
+  Screen& s = *t.game.screen("savegame");
+  EXPECT_EQ(s.width, 8440);
+  EXPECT_EQ(s.height, 5805);
+
+  // Nothing picked: the button does nothing at all.
+  EXPECT_EQ(t.click("savegame", "save"), "");
+  EXPECT_TRUE(t.game.messageLog.empty());
+  EXPECT_TRUE(t.visible("savegame"));
+
+  ASSERT_EQ(t.click("savegame", "savenums", 5), "");
+  EXPECT_EQ(t.state().saveSlot, 5);
+  const Control& slot = t.control("savegame", "savenums", 5);
+  const int L = slot.left, T = slot.top, R = slot.left + slot.width, B = slot.top + slot.height;
+  struct Edge {
+    const char* line;
+    int x1, y1, x2, y2;
+  } edges[] = {{"Line1", L, T, R, T}, {"Line2", L, T, L, B}, {"Line3", L, B, R, B}, {"Line4", R, T, R, B}};
+  for (const auto& e : edges) {
+    const Control& line = t.control("savegame", e.line);
+    EXPECT_TRUE(line.visible) << e.line;
+    EXPECT_EQ(line.color, 0x00FF00u) << e.line;
+    EXPECT_EQ(std::tie(line.x1, line.y1, line.x2, line.y2), std::tie(e.x1, e.y1, e.x2, e.y2)) << e.line;
+  }
+
+  t.answer({false});
+  ASSERT_EQ(t.click("savegame", "save"), "");
+  ASSERT_EQ(t.game.messageLog.size(), 1u);
+  EXPECT_EQ(t.game.messageLog[0].text, "在这记录或覆盖这条记录，是吗？");
+  EXPECT_TRUE(t.game.messageLog[0].yesNo);
+  EXPECT_EQ(t.game.messageLog[0].title, "铸星记");
+  EXPECT_FALSE(fs::exists(slotFilePath(t.dir, 5)));
+  EXPECT_TRUE(t.visible("savegame"));
+
+  t.answer({true});
+  ASSERT_EQ(t.click("savegame", "save"), "");
+  EXPECT_FALSE(t.visible("savegame"));
+  EXPECT_TRUE(t.game.acceptsInput("main"));
+  EXPECT_EQ(readSaveLine(t.dir, 5), maskDigits(*composeSaveLine(t.state())));
+
+  ASSERT_EQ(t.click("main", "save1"), "");
+  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("savegame", i), i == 5 ? "have_r" : "none_r");
+  EXPECT_FALSE(t.control("savegame", "Line1").visible);
+  EXPECT_EQ(t.state().saveSlot, 0);
+}
+
+TEST(SaveScreen, SavingOverARecordAsksTheSameQuestion) {
+  Playing t;
+  t.click("main", "save1");
+  t.click("savegame", "savenums", 1);
+  t.answer({true});
+  t.click("savegame", "save");
+  t.state().money = 1234;
+  t.click("main", "save1");
+  EXPECT_EQ(t.slotPicture("savegame", 1), "have_r");
+  t.click("savegame", "savenums", 1);
+  t.answer({true});
+  t.click("savegame", "save");
+  ASSERT_EQ(t.game.messageLog.size(), 2u);
+  EXPECT_EQ(t.game.messageLog[0].text, t.game.messageLog[1].text);
+  GameState back;
+  ASSERT_TRUE(applySaveLine(*readSaveLine(t.dir, 1), back));
+  EXPECT_EQ(back.money, 1234);
+}
+
+struct Way {
+  const char* what;
+  std::function<std::string(Playing&, const std::string& screen)> act;
+  bool closes;
+};
+
+const Way SAVE_SCREEN_WAYS[] = {
+    {"close mark", [](Playing& t, const std::string& s) { return t.click(s, "Image1"); }, true},
+    {"cancel", [](Playing& t, const std::string& s) { return t.click(s, "Image2"); }, true},
+    {"right press on the background",
+     [](Playing& t, const std::string& s) { return t.press(s, BACKGROUND, -1, 100, 100, MouseButton::Right); }, true},
+    {"close box", [](Playing& t, const std::string& s) { return t.game.closeBox(s); }, true},
+    {"left press on the background", [](Playing& t, const std::string& s) { return t.press(s, BACKGROUND); }, false},
+    {"right press on a slot",
+     [](Playing& t, const std::string& s) { return t.press(s, "savenums", 2, 0, 0, MouseButton::Right); }, false},
+};
+
+TEST(SaveScreen, ClosesWithoutSaving) {
+  for (const auto& w : SAVE_SCREEN_WAYS) {
+    SCOPED_TRACE(w.what);
+    Playing t;
+    t.click("main", "save1");
+    t.click("savegame", "savenums", 3);
+    ASSERT_EQ(w.act(t, "savegame"), "");
+    EXPECT_EQ(t.visible("savegame"), !w.closes);
+    EXPECT_EQ(t.game.acceptsInput("main"), w.closes);
+    EXPECT_TRUE(t.game.messageLog.empty());
+    EXPECT_FALSE(fs::exists(slotFilePath(t.dir, 3)));
+  }
+}
+
+TEST(SaveScreen, FailedSaveSaysSoAndStaysOpen) {
+  struct Case {
+    const char* what;
+    std::function<void(Playing&)> spoil;
+  } cases[] = {
+      {"a folder where the temporary file goes", [](Playing& t) { fs::create_directories(slotTempPath(t.dir, 2)); }},
+      {"stamina beyond four digits", [](Playing& t) { t.state().stamina = 10000; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Playing t;
+    saveOtherGame(t, 2, [](Game& g) { newGame(g, 7, "魔王寨", "旧档"); });
+    const std::string before = fileBytes(slotFilePath(t.dir, 2));
+    c.spoil(t);
+    t.click("main", "save1");
+    t.click("savegame", "savenums", 2);
+    t.answer({true});
+    t.click("savegame", "save");
+    ASSERT_EQ(t.game.messageLog.size(), 2u);
+    EXPECT_EQ(t.game.messageLog[1].text, "无法储存游戏进度！");
+    EXPECT_FALSE(t.game.messageLog[1].yesNo);
+    EXPECT_TRUE(t.visible("savegame"));
+    EXPECT_TRUE(t.game.isModal("savegame"));
+    EXPECT_EQ(t.state().saveSlot, 2);
+    EXPECT_EQ(fileBytes(slotFilePath(t.dir, 2)), before);
+  }
+}
+
+TEST(LoadScreen, MainWindowQuestionGuardsTheLoadScreen) {
+  Playing t;
+  const GameState before = t.state();
+  t.answer({false});
+  ASSERT_EQ(t.click("main", "load1"), "");
+  EXPECT_EQ(t.game.messageLog.at(0).text, "你确认要读取记录吗？没保存的数据将会丢失！");
+  EXPECT_FALSE(t.visible("loadgame"));
+  EXPECT_TRUE(t.game.acceptsInput("main"));
+  EXPECT_EQ(t.state(), before);
+
+  t.state().loadSlot = 5;
+  t.openLoadFromMainWindow();
+  EXPECT_FALSE(t.visible("main"));
+  EXPECT_TRUE(t.visible("loadgame"));
+  EXPECT_TRUE(t.game.isModal("loadgame"));
+  EXPECT_EQ(t.state().loadSlot, 0);
+}
+
+// A 24-character name makes a line of 2155 characters: a record for the main
+// window's load button only.
+TEST(LoadScreen, LongLineIsARecordOnlyFromTheMainWindow) {
+  Playing t;
+  saveOtherGame(t, 1, [](Game& g) { newGame(g, 2, "方寸山", "短名"); });
+  saveOtherGame(t, 3, [](Game& g) { newGame(g, 2, "方寸山", "一二三四五六七八九十一二三四五六七八九十一二三四"); });
+  ASSERT_EQ(charCount(*readSaveLine(t.dir, 3)), 2155u);
+  const char* expectedFromMain[] = {"have_r", "none_r", "have_r", "none_r", "none_r", "none_r"};
+  const char* expectedElsewhere[] = {"have_r", "none_r", "none_r", "none_r", "none_r", "none_r"};
+
+  t.click("main", "save1");
+  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("savegame", i), expectedElsewhere[i - 1]) << i;
+  t.click("savegame", "Image2");
+
+  t.openLoadFromMainWindow();
+  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("loadgame", i), expectedFromMain[i - 1]) << i;
+  t.click("loadgame", "Image2");  // back to the start screen
+
+  ASSERT_EQ(t.click("start", "Image3"), "");
+  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("loadgame", i), expectedElsewhere[i - 1]) << i;
+  // It loads all the same.
+  t.click("loadgame", "savenums", 3);
+  t.answer({true});
+  t.click("loadgame", "load");
+  EXPECT_EQ(t.state().playerName, "一二三四五六七八九十一二三四五六七八九十一二三四");
+  EXPECT_TRUE(t.visible("main"));
+}
+
+TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
+  Playing t;
+  saveOtherGame(t, 4, armedGame);
+  GameState saved;
+  {
+    TestGame other;
+    armedGame(other.game);
+    saved = other.state();
+  }
+  t.state().title = "辅佐王";
+  t.state().display.playerch = "辅佐王";
+  const std::string pet = t.control("main", "playerpet").picture;
+
+  t.openLoadFromMainWindow();
+  t.click("loadgame", "savenums", 4);
+  ASSERT_EQ(t.state().loadSlot, 4);
+  GameState expected = t.state();
+  copySavedFields(saved, expected);
+  // No: nothing happens.
+  t.answer({false});
+  t.click("loadgame", "load");
+  EXPECT_EQ(t.state().playerName, "阿砚");
+  EXPECT_TRUE(t.visible("loadgame"));
+
+  t.answer({true});
+  ASSERT_EQ(t.click("loadgame", "load"), "");
+  ASSERT_EQ(t.game.messageLog.size(), 2u);
+  EXPECT_EQ(t.game.messageLog[1].text, "您确认要读取这条记录吗？");
+  EXPECT_FALSE(t.visible("loadgame"));
+  EXPECT_TRUE(t.visible("main"));
+  EXPECT_FALSE(t.game.isModal("main"));
+  EXPECT_TRUE(t.game.acceptsInput("main"));
+  EXPECT_FALSE(t.visible("start"));
+
+  // Stored fields from the slot, everything else as it was (labels aside).
+  GameState stored = t.state();
+  stored.display = expected.display;
+  stored.race = expected.race;
+  EXPECT_EQ(stored, expected);
+
+  Screen& main = *t.game.screen("main");
+  EXPECT_EQ(main.caption, "铸星记Offline - (东海一区[听潮阁] - 天兵9号[120])");
+  EXPECT_EQ(t.control("main", "yx_name").text, "天兵9号");
+  EXPECT_EQ(t.control("main", "yx_menpai").text, "天宫");
+  EXPECT_EQ(t.control("main", "playerpic_j").picture, "portrait:11");
+  EXPECT_EQ(t.game.animationPath, "datax/rwani/k5.lyr");
+  EXPECT_EQ(t.control("main", "playermoney").text, "9999999999990000两");
+  EXPECT_EQ(t.control("main", "yx_hl").text, "0/1465");
+  EXPECT_EQ(t.control("main", "yx_tl").text, "1465/1465");
+  EXPECT_EQ(t.control("main", "yx_rq").text, "9999");
+  EXPECT_EQ(t.control("main", "yx_ql").text, "0");
+  // Title and pet are not in the file.
+  EXPECT_EQ(t.control("main", "playerch").text, "辅佐王");
+  EXPECT_EQ(t.control("main", "playerpet").picture, pet);
+  // Statistics of the loaded sect, bases and worn set.
+  GameState recomputed = saved;
+  recomputeStats(recomputed, "天宫");
+  EXPECT_EQ(t.state().race, "仙");
+  EXPECT_EQ(t.state().display.yx_blood, recomputed.display.yx_blood);
+  EXPECT_EQ(t.state().display.yx_sh, recomputed.display.yx_sh);
+  EXPECT_EQ(t.state().display.attr, recomputed.display.attr);
+  for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) EXPECT_TRUE(t.control("main", "ongoods", j).visible) << j;
+  EXPECT_EQ(t.control("main", "ongoods", 3).picture, "item:2");
+  EXPECT_EQ(t.control("main", "playergoods", 1).picture, "nonegood");
+}
+
+TEST(LoadScreen, ContinueFromTheStartScreenCreatesTheMainWindow) {
+  TestGame t;
+  saveOtherGame(t, 2, [](Game& g) { newGame(g, 5, "盘丝洞", "狐狸"); });
+  t.game.start();
+  ASSERT_EQ(t.click("start", "Image3"), "");
+  EXPECT_FALSE(t.game.screen("start")->visible);
+  EXPECT_TRUE(t.game.isModal("loadgame"));
+  EXPECT_EQ(t.game.screen("main"), nullptr);
+  EXPECT_EQ(t.control("loadgame", "savenums", 2).picture, "have_r");
+  t.click("loadgame", "savenums", 2);
+  t.dialogs.answers.push_back(true);
+  ASSERT_EQ(t.click("loadgame", "load"), "");
+  ASSERT_NE(t.game.screen("main"), nullptr);
+  EXPECT_TRUE(t.game.screen("main")->visible);
+  EXPECT_FALSE(t.game.isModal("main"));
+  EXPECT_TRUE(t.game.acceptsInput("main"));
+  EXPECT_FALSE(t.game.screen("loadgame")->visible);
+  EXPECT_EQ(t.state().playerName, "狐狸");
+  EXPECT_EQ(t.control("main", "playerpic_j").picture, "portrait:5");
+  EXPECT_EQ(t.game.animationPath, "datax/rwani/e0.lyr");
+  EXPECT_EQ(t.control("main", "yx_ql").text, "890");
+}
+
+const Way LOAD_SCREEN_WAYS[] = {
+    {"close mark", [](Playing& t, const std::string& s) { return t.click(s, "Image1"); }, true},
+    {"cancel", [](Playing& t, const std::string& s) { return t.click(s, "Image2"); }, true},
+    {"close box", [](Playing& t, const std::string& s) { return t.game.closeBox(s); }, true},
+    {"right press on the background",
+     [](Playing& t, const std::string& s) { return t.press(s, BACKGROUND, -1, 100, 100, MouseButton::Right); }, false},
+    {"click on load with nothing picked", [](Playing& t, const std::string& s) { return t.click(s, "load"); }, false},
+};
+
+TEST(LoadScreen, ClosingLeadsToTheStartScreen) {
+  for (const auto& w : LOAD_SCREEN_WAYS) {
+    SCOPED_TRACE(w.what);
+    Playing t;
+    saveOtherGame(t, 1, [](Game& g) { newGame(g, 3, "化生寺", "书生"); });
+    t.openLoadFromMainWindow();
+    const GameState before = t.state();
+    ASSERT_EQ(w.act(t, "loadgame"), "");
+    EXPECT_EQ(t.visible("loadgame"), !w.closes);
+    EXPECT_EQ(t.visible("start"), w.closes);
+    EXPECT_EQ(t.game.isModal("start"), w.closes);
+    EXPECT_FALSE(t.visible("main"));
+    EXPECT_TRUE(t.game.messageLog.empty());
+    EXPECT_EQ(t.state(), before);
+  }
+}
+
+TEST(LoadScreen, SlotWithoutFileEndsInTheMessage) {
+  Playing t;
+  t.openLoadFromMainWindow();
+  t.click("loadgame", "savenums", 6);
+  EXPECT_EQ(t.slotPicture("loadgame", 6), "none_r");
+  const GameState before = t.state();
+  t.answer({true});
+  t.click("loadgame", "load");
+  ASSERT_EQ(t.game.messageLog.size(), 2u);
+  EXPECT_EQ(t.game.messageLog[1].text, "该文件不存在！请不要随意更改文件！");
+  EXPECT_FALSE(t.game.messageLog[1].yesNo);
+  EXPECT_EQ(t.state(), before);
+  EXPECT_EQ(t.state().loadSlot, 6);
+  EXPECT_TRUE(t.game.isModal("loadgame"));
+}
+
+}  // namespace
+}  // namespace zxj::testing
