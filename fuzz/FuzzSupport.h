@@ -1,0 +1,25 @@
+#pragma once
+// Shared pieces of the fuzz targets: a quiet game and a hard stop that
+// libFuzzer reports with the input that caused it.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Game.h"
+
+namespace zxj::fuzz {
+
+inline void require(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+  }
+}
+
+class SilentDialogs : public Dialogs {
+ public:
+  void inform(const std::string&) override {}
+  bool ask(const std::string&) override { return false; }
+};
+
+}  // namespace zxj::fuzz

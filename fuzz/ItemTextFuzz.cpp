@@ -1,0 +1,51 @@
+// Feeds arbitrary texts to everything that reads item texts: the field
+// reader, the well-formedness test, the statistics, the description panel
+// and the inlay writer. Nothing may crash, and the inlay writer may only
+// ever produce well-formed items.
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "character/Stats.h"
+#include "crafting/Inlay.h"
+#include "items/Description.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemCode.h"
+
+using namespace zxj;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  for (ItemField f : {KIND, ELEMENT, LEVEL, GEM_KIND1, GEM_KIND2, VALUE_A, VALUE_B, DURABILITY, SKILL, EFFECT, STATUS})
+    readField(text, f);
+  for (int i = 1; i <= 6; ++i) {
+    readField(text, attrBonusField(i));
+    readField(text, gemBonusField(i));
+  }
+  if (!isWellFormedItem(text)) return 0;
+
+  static fuzz::SilentDialogs dialogs;
+  static SeededRandom random(1);
+  static Game game(dialogs, random, std::filesystem::temp_directory_path());
+  GameState& s = game.state;
+  s = GameState{};
+  s.equipment.fill(EMPTY_EQUIPMENT);
+  s.baseCon = s.baseMag = s.baseStr = s.baseEnd = s.baseAgi = 165;
+  s.inventory.set(1, text);
+  const int kind = itemKind(text);
+  if (int slot = equipmentSlotOf(kind)) s.equipment.set(slot, text);
+  recomputeStats(s, "大唐官府");
+
+  Screen& shop = game.ensure("shops");
+  showItemDescription(game, shop, PanelVariant::Shop, 1);
+  Screen& main = game.ensure("main");
+  showItemDescription(game, main, PanelVariant::MainInventory, 1);
+
+  if (isEquipmentKind(kind)) {
+    for (int gem = 1; gem <= 7; ++gem)
+      for (int position = 1; position <= 2; ++position)
+        if (auto out = inlaidText(text, position, gem))
+          fuzz::require(isWellFormedItem(*out), "inlay wrote a malformed item");
+  }
+  return 0;
+}

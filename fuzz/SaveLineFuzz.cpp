@@ -1,0 +1,51 @@
+// Feeds arbitrary bytes to the save-file reader as the contents of a slot
+// file. Whatever the bytes, reading must not crash; a refused line leaves
+// the game untouched; an accepted line gives a state whose own save line
+// reads back to the same state.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "FuzzSupport.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemCode.h"
+#include "saves/Gbk.h"
+#include "saves/SaveFile.h"
+
+using namespace zxj;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::string_view first = bytes.substr(0, bytes.find('\n'));
+  if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+  auto line = gbkToUtf8(first);
+  if (!line) return 0;
+
+  isRecordLine(*line, RECORD_BOUND);
+  isRecordLine(*line, RECORD_BOUND_FROM_MAIN);
+
+  GameState s;
+  s.playerName = "before";
+  s.equipment.fill(EMPTY_EQUIPMENT);
+  const GameState before = s;
+  if (!applySaveLine(*line, s)) {
+    fuzz::require(s == before, "a refused line changed the game");
+    return 0;
+  }
+  for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
+    const std::string& item = *s.inventory.at(i);
+    fuzz::require(item.empty() || isWellFormedItem(item), "a loaded bag item is malformed");
+  }
+  for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
+    const std::string& item = *s.equipment.at(j);
+    fuzz::require(item == EMPTY_EQUIPMENT || (isWellFormedItem(item) && equipmentSlotOf(itemKind(item)) == j),
+                  "a loaded worn item is malformed or in the wrong slot");
+  }
+  auto again = composeSaveLine(s);
+  fuzz::require(again.has_value(), "a loaded game cannot be saved again");
+  GameState reread = before;
+  fuzz::require(applySaveLine(maskDigits(*again), reread), "a game's own save line is refused");
+  reread.display = s.display;
+  fuzz::require(reread == s, "a save line does not read back to the same game");
+  return 0;
+}
