@@ -2,8 +2,103 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QRadialGradient>
+
+#include "ArtDraw.h"
+#include "ArtKit.h"
 
 namespace zxj::art {
+
+namespace {
+
+int number(const QString& s, int lo, int hi) {
+  bool ok = false;
+  int n = s.toInt(&ok);
+  return ok && n >= lo && n <= hi ? n : 0;
+}
+
+void placeholder(QPainter& p, const QRectF& r) {
+  p.fillRect(r, QColor(64, 58, 52));
+  p.setPen(QPen(QColor(120, 110, 100), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+  p.drawLine(r.topLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomLeft());
+}
+
+// A shop entry: the item on a small wooden shelf tile.
+void shopTile(QPainter& p, const QRectF& r, int kind) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, QColor(120, 80, 45));
+  g.setColorAt(1, QColor(70, 42, 22));
+  p.fillRect(r, g);
+  QRadialGradient spot(r.center(), r.width() * 0.55);
+  spot.setColorAt(0, QColor(255, 220, 150, 90));
+  spot.setColorAt(1, QColor(255, 220, 150, 0));
+  p.fillRect(r, spot);
+  p.setPen(QPen(QColor(40, 20, 8, 120), 1));
+  for (qreal y = r.top() + 6; y < r.bottom(); y += 9) p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y + 1));
+  p.setPen(QPen(QColor(20, 10, 4), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+  p.setPen(QPen(QColor(240, 200, 110), 1));
+  p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+  drawItemGlyph(p, r.adjusted(r.width() * 0.08, r.height() * 0.08, -r.width() * 0.08, -r.height() * 0.08), kind);
+}
+
+bool isGrandCaption(const QString& c) {
+  return c == QStringLiteral("開始游戲") || c == QStringLiteral("讀取進度") || c == QStringLiteral("退出游戲");
+}
+
+}  // namespace
+
+QImage render(const QString& key, QSize logical, qreal dpr) {
+  logical = logical.expandedTo(QSize(1, 1));
+  if (dpr < 1) dpr = 1;
+  QImage img(QSize(qCeil(logical.width() * dpr), qCeil(logical.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  img.setDevicePixelRatio(dpr);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QRectF r(0, 0, logical.width(), logical.height());
+  const int colon = key.indexOf(QLatin1Char(':'));
+  const QString kind = colon < 0 ? key : key.left(colon);
+  const QString arg = colon < 0 ? QString() : key.mid(colon + 1);
+  int n = 0;
+  if (kind == QLatin1String("item") && (n = number(arg, 1, 57))) {
+    drawItemTile(p, r, n);
+  } else if (kind == QLatin1String("shopitem") && (n = number(arg, 1, 14))) {
+    shopTile(p, r, 43 + n);
+  } else if (key == QLatin1String("nonegood")) {
+    drawEmptySlot(p, r);
+  } else if (key == QLatin1String("panel")) {
+    drawPanel(p, r);
+  } else if (key == QLatin1String("close")) {
+    drawClose(p, r);
+  } else if (kind == QLatin1String("portrait") && (n = number(arg, 1, 12))) {
+    drawPortrait(p, r, n, false);
+  } else if (kind == QLatin1String("head") && (n = number(arg, 1, 12))) {
+    drawPortrait(p, r, n, true);
+  } else if (kind == QLatin1String("figure") && (n = number(arg, 1, 12))) {
+    drawCharacter(p, r, n, Pose{});
+  } else if (kind == QLatin1String("pet") && (n = number(arg, 1, 4))) {
+    drawPet(p, r, n);
+  } else if (key == QLatin1String("have_r") || key == QLatin1String("none_r")) {
+    drawRecord(p, r, key == QLatin1String("have_r"));
+  } else if (kind == QLatin1String("btn") && colon >= 0) {
+    drawButton(p, r, arg, isGrandCaption(arg));
+  } else if (kind == QLatin1String("bg") && colon >= 0) {
+    drawBackground(p, r, arg);
+  } else if (kind == QLatin1String("deco") && colon >= 0) {
+    drawDecoration(p, r, arg);
+  } else {
+    placeholder(p, r);
+  }
+  p.end();
+  return img;
+}
 
 QPixmap picture(const QString& key, QSize logical, qreal dpr) {
   static QHash<QString, QPixmap> cache;
@@ -11,14 +106,8 @@ QPixmap picture(const QString& key, QSize logical, qreal dpr) {
                      QString::number(logical.height()) + QLatin1Char('@') + QString::number(dpr);
   auto it = cache.find(id);
   if (it != cache.end()) return *it;
-  QPixmap pm(logical * dpr);
-  pm.setDevicePixelRatio(dpr);
-  pm.fill(QColor(60, 50, 40));
-  QPainter p(&pm);
-  p.setPen(Qt::white);
-  p.drawRect(QRect(QPoint(0, 0), logical).adjusted(0, 0, -1, -1));
-  p.drawText(QRect(QPoint(0, 0), logical), Qt::AlignCenter | Qt::TextWordWrap, key);
-  p.end();
+  QPixmap pm = QPixmap::fromImage(render(key, logical, dpr));
+  pm.setDevicePixelRatio(dpr < 1 ? 1 : dpr);
   cache.insert(id, pm);
   return pm;
 }

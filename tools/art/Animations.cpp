@@ -1,0 +1,80 @@
+#include "Animations.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include "ArtDraw.h"
+#include "GifWriter.h"
+
+namespace zxj::art {
+
+namespace {
+
+// Weapon kinds of each character for digits 1..6.
+const int WEAPONS[12][6] = {
+    {22, 24, 23, 28, 30, 29}, {28, 30, 29, 36, 35, 34}, {16, 18, 17, 5, 4, 6},    {16, 18, 17, 15, 14, 13},
+    {33, 31, 32, 36, 35, 34}, {33, 31, 32, 19, 20, 21}, {15, 14, 13, 12, 10, 11}, {7, 8, 9, 12, 10, 11},
+    {22, 24, 23, 25, 26, 27}, {25, 26, 27, 19, 20, 21}, {7, 8, 9, 1, 2, 3},       {1, 2, 3, 5, 4, 6},
+};
+
+// The stage the figure stands on: dark and warm, lit from above.
+void stage(QPainter& p, const QRectF& r) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, QColor(34, 20, 16));
+  g.setColorAt(0.7, QColor(58, 34, 24));
+  g.setColorAt(1, QColor(40, 22, 16));
+  p.fillRect(r, g);
+  QRadialGradient light(QPointF(r.center().x(), r.top() + r.height() * 0.35), r.width() * 0.55);
+  light.setColorAt(0, QColor(255, 210, 150, 50));
+  light.setColorAt(1, QColor(255, 210, 150, 0));
+  p.fillRect(r, light);
+  QRadialGradient floor(QPointF(r.center().x() - 8, r.bottom() - 10), r.width() * 0.42);
+  floor.setColorAt(0, QColor(120, 80, 50, 120));
+  floor.setColorAt(1, QColor(120, 80, 50, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(floor);
+  p.drawEllipse(QPointF(r.center().x() - 8, r.bottom() - 10), r.width() * 0.42, 16);
+}
+
+}  // namespace
+
+int animationWeapon(int character, int digit) {
+  if (character < 1 || character > 12 || digit < 1 || digit > 6) return 0;
+  return WEAPONS[character - 1][digit - 1];
+}
+
+std::vector<QImage> animationFrames(int character, int digit) {
+  std::vector<QImage> frames;
+  const QRectF r(0, 0, ANIMATION_WIDTH, ANIMATION_HEIGHT);
+  for (int i = 0; i < ANIMATION_FRAMES; ++i) {
+    const qreal t = 2 * M_PI * i / ANIMATION_FRAMES;
+    QImage img(ANIMATION_WIDTH, ANIMATION_HEIGHT, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    stage(p, r);
+    Pose pose;
+    pose.breath = qSin(t);
+    pose.sway = qSin(t - M_PI / 3);
+    pose.weapon = animationWeapon(character, digit);
+    // The figure stands a little left of centre, leaving room for the weapon.
+    drawCharacter(p, QRectF(8, 10, 150, 146), character, pose);
+    p.end();
+    frames.push_back(img);
+  }
+  return frames;
+}
+
+bool writeAnimations(const QString& outDir) {
+  const QString dir = outDir + QStringLiteral("/datax/rwani");
+  if (!QDir().mkpath(dir)) return false;
+  for (int c = 1; c <= 12; ++c)
+    for (int d = 0; d <= 6; ++d) {
+      const QString path = dir + QLatin1Char('/') + QChar('a' + c - 1) + QString::number(d) + QStringLiteral(".lyr");
+      if (!writeGif(path, animationFrames(c, d), ANIMATION_DELAY_CS)) return false;
+    }
+  return true;
+}
+
+}  // namespace zxj::art

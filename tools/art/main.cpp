@@ -1,0 +1,133 @@
+// zhuxingji-art OUTDIR         writes OUTDIR/datax/rwani/<a..l><0..6>.lyr
+// zhuxingji-art --png OUTDIR   writes every picture, and each screen's
+//                              pictures laid out, as PNG files to look at
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <cstdio>
+
+#include "Animations.h"
+#include "Art.h"
+#include "ArtDraw.h"
+#include "Game.h"
+#include "character/Figures.h"
+#include "screens/Screen.h"
+
+namespace {
+
+const char* SCREENS[] = {"start", "come", "main", "shops", "hecheng", "dagong", "chs", "helps", "savegame", "loadgame"};
+
+QString fileName(QString key) {
+  for (QChar& c : key)
+    if (c == QLatin1Char(':') || c == QLatin1Char('/') || c == QLatin1Char('+')) c = QLatin1Char('_');
+  return key + QStringLiteral(".png");
+}
+
+QSize twips(int w, int h) { return QSize(qRound(w / 15.0), qRound(h / 15.0)); }
+
+// Every key with the size it is shown at.
+QMap<QString, QSize> allKeys() {
+  QMap<QString, QSize> keys;
+  for (int k = 1; k <= 57; ++k) keys.insert(QStringLiteral("item:%1").arg(k), QSize(50, 50));
+  for (int n = 1; n <= 14; ++n) keys.insert(QStringLiteral("shopitem:%1").arg(n), QSize(50, 50));
+  keys.insert(QStringLiteral("nonegood"), QSize(50, 50));
+  keys.insert(QStringLiteral("panel"), QSize(227, 142));
+  keys.insert(QStringLiteral("close"), QSize(16, 15));
+  for (int i = 1; i <= 12; ++i) {
+    keys.insert(QStringLiteral("portrait:%1").arg(i), QSize(129, 117));
+    keys.insert(QStringLiteral("head:%1").arg(i), QSize(81, 81));
+    zxj::Size s = zxj::figureSize(i);
+    keys.insert(QStringLiteral("figure:%1").arg(i), twips(s.width, s.height));
+  }
+  for (int i = 1; i <= 4; ++i) keys.insert(QStringLiteral("pet:%1").arg(i), QSize(50, 50));
+  keys.insert(QStringLiteral("have_r"), QSize(120, 80));
+  keys.insert(QStringLiteral("none_r"), QSize(120, 80));
+  keys.insert(QStringLiteral("deco:main1"), twips(345, 2415));
+  keys.insert(QStringLiteral("deco:main13"), twips(135, 135));
+  keys.insert(QStringLiteral("deco:help"), twips(1620, 2400));
+  for (const char* name : SCREENS) {
+    auto s = zxj::makeScreen(name);
+    if (!s) continue;
+    if (!s->background.empty())
+      keys.insert(QString::fromStdString(s->background), twips(s->width, s->height));
+    for (const zxj::Control& c : s->controls)
+      if (!c.picture.empty() && c.width > 0 && c.height > 0)
+        keys.insert(QString::fromStdString(c.picture), twips(c.width, c.height));
+  }
+  keys.insert(QStringLiteral("bg:start"), QSize(512, 402));
+  keys.insert(QStringLiteral("bg:main"), QSize(727, 451));
+  return keys;
+}
+
+// A screen's pictures and texts where the model puts them.
+QImage screenShot(const zxj::Screen& s) {
+  const QSize size = twips(s.width, s.height);
+  QImage img(size * 2, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(2);
+  img.fill(Qt::black);
+  QPainter p(&img);
+  if (!s.background.empty()) p.drawPixmap(0, 0, zxj::art::picture(QString::fromStdString(s.background), size, 2));
+  for (const zxj::Control& c : s.controls) {
+    if (!c.visible) continue;
+    const QRect r(qRound(c.left / 15.0), qRound(c.top / 15.0), qRound(c.width / 15.0), qRound(c.height / 15.0));
+    if (!c.picture.empty() && r.width() > 0 && r.height() > 0)
+      p.drawPixmap(r.topLeft(), zxj::art::picture(QString::fromStdString(c.picture), r.size(), 2));
+    if (c.kind == zxj::ControlKind::Label && !c.text.empty()) {
+      QFont f(c.font.face == zxj::FontFace::Kai ? QStringLiteral("AR PL UKai CN") : QStringLiteral("AR PL UMing CN"));
+      f.setPointSizeF(c.font.points * 0.75);
+      f.setBold(c.font.bold);
+      p.setFont(f);
+      uint32_t rgb = c.color ? *c.color : 0xF2E6CE;
+      p.setPen(QColor((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255));
+      p.drawText(r.adjusted(0, -2, 40, 2), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(c.text));
+    }
+  }
+  return img;
+}
+
+bool writePngs(const QString& out) {
+  if (!QDir().mkpath(out)) return false;
+  const QMap<QString, QSize> keys = allKeys();
+  for (auto it = keys.begin(); it != keys.end(); ++it)
+    if (!zxj::art::render(it.key(), it.value(), 2).save(out + QLatin1Char('/') + fileName(it.key()))) return false;
+  for (const char* name : SCREENS) {
+    auto s = zxj::makeScreen(name);
+    if (s && !screenShot(*s).save(out + QStringLiteral("/screen-") + QLatin1String(name) + QStringLiteral(".png")))
+      return false;
+  }
+  // Every animation's first frame, side by side.
+  QImage sheet(zxj::art::ANIMATION_WIDTH * 7, zxj::art::ANIMATION_HEIGHT * 12, QImage::Format_RGB32);
+  QPainter p(&sheet);
+  for (int c = 1; c <= 12; ++c)
+    for (int d = 0; d <= 6; ++d)
+      p.drawImage((d)*zxj::art::ANIMATION_WIDTH, (c - 1) * zxj::art::ANIMATION_HEIGHT,
+                  zxj::art::animationFrames(c, d)[2]);
+  p.end();
+  return sheet.save(out + QStringLiteral("/animations.png"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() == 3 && args[1] == QLatin1String("--png")) {
+    if (!writePngs(args[2])) {
+      std::fprintf(stderr, "zhuxingji-art: cannot write the pictures to %s\n", qPrintable(args[2]));
+      return 1;
+    }
+    return 0;
+  }
+  if (args.size() != 2 || args[1].startsWith(QLatin1String("--"))) {
+    std::fprintf(stderr, "usage: zhuxingji-art OUTDIR | zhuxingji-art --png OUTDIR\n");
+    return 2;
+  }
+  if (!zxj::art::writeAnimations(args[1])) {
+    std::fprintf(stderr, "zhuxingji-art: cannot write the animations under %s\n", qPrintable(args[1]));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,742 @@
+// Screens, buttons and small pictures: backgrounds with their captions,
+// picture buttons, the description panel, the close mark, the save-slot
+// pictures and the decorations.
+#include <QHash>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include "ArtDraw.h"
+#include "ArtKit.h"
+#include "Game.h"
+#include "screens/Screen.h"
+
+namespace zxj::art {
+
+namespace {
+
+const QColor GOLD_TOP(255, 240, 170), GOLD_BOTTOM(225, 160, 50), DARK_INK(35, 12, 4);
+const QColor CAPTION(236, 196, 110);
+
+// A twips rectangle as logical pixels.
+QRectF tw(int left, int top, int width, int height) { return QRectF(left / 15.0, top / 15.0, width / 15.0, height / 15.0); }
+
+// Warm lacquer backdrop with a faint cloud pattern.
+void lacquer(QPainter& p, const QRectF& r, quint32 seed) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, QColor(62, 30, 20));
+  g.setColorAt(0.5, QColor(44, 22, 16));
+  g.setColorAt(1, QColor(30, 16, 12));
+  p.fillRect(r, g);
+  // Cloud scrolls, sparse and faint.
+  Noise n(seed);
+  p.save();
+  p.setClipRect(r);
+  p.setPen(QPen(QColor(255, 200, 120, 16), 1.4));
+  p.setBrush(Qt::NoBrush);
+  int count = int(r.width() * r.height() / 9000) + 4;
+  for (int i = 0; i < count; ++i) {
+    QPointF c(r.left() + n.unit() * r.width(), r.top() + n.unit() * r.height());
+    qreal s = 8 + n.unit() * 10;
+    QPainterPath cl;
+    cl.moveTo(c + QPointF(-s * 2, s * 0.4));
+    cl.cubicTo(c + QPointF(-s * 2, -s), c + QPointF(-s * 0.4, -s), c + QPointF(-s * 0.4, 0));
+    cl.cubicTo(c + QPointF(-s * 0.4, -s * 1.4), c + QPointF(s * 1.4, -s * 1.4), c + QPointF(s * 1.2, 0));
+    cl.cubicTo(c + QPointF(s * 1.2, s * 0.6), c + QPointF(s * 0.4, s * 0.6), c + QPointF(s * 0.5, 0));
+    cl.moveTo(c + QPointF(-s * 2, s * 0.4));
+    cl.lineTo(c + QPointF(s * 2.2, s * 0.4));
+    p.drawPath(cl);
+  }
+  // Vignette.
+  QRadialGradient v(r.center(), qMax(r.width(), r.height()) * 0.75);
+  v.setColorAt(0.6, QColor(0, 0, 0, 0));
+  v.setColorAt(1, QColor(0, 0, 0, 110));
+  p.fillRect(r, v);
+  p.restore();
+}
+
+// Outer frame of a screen: a carved wooden border with a gold line.
+void screenBorder(QPainter& p, const QRectF& r) {
+  p.save();
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(20, 8, 4), 4));
+  p.drawRect(r.adjusted(2, 2, -2, -2));
+  p.setPen(QPen(QColor(120, 60, 30), 2));
+  p.drawRect(r.adjusted(3, 3, -3, -3));
+  goldFrame(p, r.adjusted(5, 5, -5, -5), 1.2);
+  cornerOrnaments(p, r.adjusted(9, 9, -9, -9), 10);
+  p.restore();
+}
+
+// A title bar across the top with the title on a plaque.
+void titleBar(QPainter& p, const QRectF& r, const QString& title, qreal h) {
+  QRectF bar(r.left() + 6, r.top() + 6, r.width() - 12, h);
+  QLinearGradient g(bar.topLeft(), bar.bottomLeft());
+  g.setColorAt(0, QColor(130, 30, 20));
+  g.setColorAt(0.5, QColor(95, 20, 14));
+  g.setColorAt(1, QColor(60, 12, 8));
+  p.fillRect(bar, g);
+  p.setPen(QPen(QColor(230, 180, 80), 1));
+  p.drawLine(bar.bottomLeft(), bar.bottomRight());
+  p.setPen(QPen(QColor(20, 5, 0), 1));
+  p.drawLine(bar.bottomLeft() + QPointF(0, 1), bar.bottomRight() + QPointF(0, 1));
+  // Meander pattern along the bar.
+  p.setPen(QPen(QColor(230, 170, 80, 60), 1));
+  for (qreal x = bar.left() + 4; x < bar.right() - 8; x += 10) {
+    qreal y = bar.center().y();
+    p.drawLine(QPointF(x, y - 3), QPointF(x + 6, y - 3));
+    p.drawLine(QPointF(x + 6, y - 3), QPointF(x + 6, y + 3));
+    p.drawLine(QPointF(x + 6, y + 3), QPointF(x + 2, y + 3));
+  }
+  QFont f = cjkFont(Face::Kai, h * 0.78, true);
+  QFontMetricsF fm(f);
+  qreal w = fm.horizontalAdvance(title) + h * 1.6;
+  QRectF plaque(bar.center().x() - w / 2, bar.top() + 1, w, h - 2);
+  QLinearGradient pg(plaque.topLeft(), plaque.bottomLeft());
+  pg.setColorAt(0, QColor(60, 25, 12));
+  pg.setColorAt(1, QColor(30, 10, 5));
+  p.setPen(QPen(QColor(230, 180, 80), 1));
+  p.setBrush(pg);
+  p.drawRoundedRect(plaque, h * 0.3, h * 0.3);
+  outlinedText(p, plaque.adjusted(h * 0.5, 0, -h * 0.5, 0), title, f, GOLD_TOP, GOLD_BOTTOM, DARK_INK, 1.2);
+}
+
+// The shared look of every modal screen; returns the area below the title.
+void screenFrame(QPainter& p, const QRectF& r, const QString& title, qreal barH, quint32 seed) {
+  lacquer(p, r, seed);
+  screenBorder(p, r);
+  if (barH >= 12 && !title.isEmpty()) titleBar(p, r, title, barH);
+}
+
+// Sunken wells under the slots and lists of a screen model.
+void modelWells(QPainter& p, const zxj::Screen& s, qreal scale) {
+  for (const zxj::Control& c : s.controls) {
+    if (c.width <= 0 || c.height <= 0) continue;
+    if (c.top >= s.height || c.left >= s.width) continue;  // parked out of sight
+    if (c.name == "backpic" || c.name == "sx_good" || c.name == "bigrw") continue;
+    bool slot = c.kind == zxj::ControlKind::Picture &&
+                (c.name == "playergoods" || c.name == "shopgoods" || c.name == "hcgood1" || c.name == "hcgood2" ||
+                 c.name == "savenums" || c.name == "rw" || c.name == "rw_s" || c.name == "choosepic" ||
+                 c.name == "choose_pet" || c.name == "ongoods");
+    bool box = c.kind == zxj::ControlKind::TextArea || c.kind == zxj::ControlKind::ListBox ||
+               c.kind == zxj::ControlKind::TextBox;
+    if (!slot && !box) continue;
+    QRectF r(c.left * scale / 15.0, c.top * scale / 15.0, c.width * scale / 15.0, c.height * scale / 15.0);
+    well(p, r.adjusted(-2, -2, 2, 2), box ? QColor(26, 16, 12) : QColor(40, 26, 18), 2);
+    if (c.name == "hcgood1" || c.name == "hcgood2") {
+      // The bench slots: a forge-glow ring.
+      QRadialGradient g(r.center(), r.width() * 0.7);
+      g.setColorAt(0, QColor(255, 140, 40, 60));
+      g.setColorAt(1, QColor(255, 140, 40, 0));
+      p.setPen(Qt::NoPen);
+      p.setBrush(g);
+      p.drawEllipse(r.center(), r.width() * 0.7, r.height() * 0.7);
+      QFont f = cjkFont(Face::Kai, r.height() * 0.32, true);
+      outlinedText(p, r, c.name == "hcgood1" ? QStringLiteral("材料一") : QStringLiteral("材料二"), f,
+                   QColor(200, 150, 90, 110), QColor(160, 110, 60, 110), QColor(0, 0, 0, 0), 0);
+    }
+  }
+}
+
+// The lucky-work wheel: a hexagon of six sockets around the start button.
+void luckyWheel(QPainter& p, const QRectF& r) {
+  QPointF c(r.center().x(), r.top() + r.height() * 0.408);
+  qreal rad = r.height() * 0.289;
+  const QColor lights[6] = {QColor(0xFF, 0x80, 0x80), QColor(0xFF, 0x80, 0xFF), QColor(0x00, 0xFF, 0x00),
+                            QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0xC0, 0xC0, 0xFF)};
+  // Vertices: top, upper left, lower left, bottom, lower right, upper right.
+  const qreal angles[6] = {-90, -150, 150, 90, 30, -30};
+  QPolygonF hex;
+  for (qreal a : angles) hex << c + QPointF(rad * qCos(qDegreesToRadians(a)), rad * qSin(qDegreesToRadians(a)));
+  // Wheel disc.
+  QRadialGradient g(c, rad * 1.25);
+  g.setColorAt(0, QColor(110, 60, 30));
+  g.setColorAt(0.7, QColor(60, 30, 18));
+  g.setColorAt(1, QColor(40, 20, 12, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(c, rad * 1.25, rad * 1.25);
+  p.setPen(QPen(QColor(230, 180, 80), 2.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolygon(hex);
+  p.setPen(QPen(QColor(230, 180, 80, 90), 1));
+  for (const QPointF& v : hex) p.drawLine(c, v);
+  p.drawEllipse(c, rad * 0.5, rad * 0.5);
+  // Eight trigram ticks round the inner ring.
+  for (int i = 0; i < 8; ++i) {
+    qreal a = qDegreesToRadians(i * 45.0 + 22.5);
+    QPointF d(qCos(a), qSin(a));
+    for (int k = 0; k < 3; ++k) {
+      QPointF m = c + d * (rad * 0.62 + k * 4);
+      QPointF t(-d.y(), d.x());
+      p.setPen(QPen(QColor(240, 200, 110, 140), 1.6));
+      p.drawLine(m - t * 5, m + t * 5);
+    }
+  }
+  for (int i = 0; i < 6; ++i) {
+    QRadialGradient sg(hex[i], 14);
+    sg.setColorAt(0, withAlpha(lights[i], 90));
+    sg.setColorAt(0.6, QColor(30, 15, 8));
+    sg.setColorAt(1, QColor(20, 10, 5));
+    p.setPen(QPen(QColor(230, 180, 80), 1.5));
+    p.setBrush(sg);
+    p.drawEllipse(hex[i], 12, 12);
+  }
+  // Message scroll at the bottom.
+  QRectF msg(r.left() + r.width() * 0.06, r.top() + r.height() * 0.77, r.width() * 0.88, r.height() * 0.17);
+  well(p, msg, QColor(30, 18, 12), 4);
+}
+
+void forgeMotif(QPainter& p, QPointF c, qreal s) {
+  // Anvil with a glowing star-ingot and sparks.
+  QRadialGradient glow(c + QPointF(0, -s * 0.3), s * 1.6);
+  glow.setColorAt(0, QColor(255, 170, 60, 170));
+  glow.setColorAt(0.4, QColor(255, 100, 30, 70));
+  glow.setColorAt(1, QColor(255, 80, 20, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(c + QPointF(0, -s * 0.3), s * 1.6, s * 1.2);
+  QPainterPath anvil;
+  anvil.moveTo(c + QPointF(-s, -s * 0.2));
+  anvil.lineTo(c + QPointF(s * 0.7, -s * 0.2));
+  anvil.quadTo(c + QPointF(s * 1.25, -s * 0.18), c + QPointF(s * 1.35, -s * 0.02));
+  anvil.quadTo(c + QPointF(s * 0.9, s * 0.1), c + QPointF(s * 0.55, s * 0.1));
+  anvil.lineTo(c + QPointF(s * 0.3, s * 0.2));
+  anvil.lineTo(c + QPointF(s * 0.35, s * 0.5));
+  anvil.lineTo(c + QPointF(s * 0.6, s * 0.62));
+  anvil.lineTo(c + QPointF(-s * 0.75, s * 0.62));
+  anvil.lineTo(c + QPointF(-s * 0.5, s * 0.5));
+  anvil.lineTo(c + QPointF(-s * 0.45, s * 0.2));
+  anvil.lineTo(c + QPointF(-s * 0.9, s * 0.06));
+  anvil.closeSubpath();
+  QLinearGradient ag(c + QPointF(0, -s * 0.2), c + QPointF(0, s * 0.62));
+  ag.setColorAt(0, QColor(140, 130, 140));
+  ag.setColorAt(0.15, QColor(70, 65, 75));
+  ag.setColorAt(1, QColor(25, 22, 28));
+  p.setPen(QPen(QColor(10, 5, 5), 1.5));
+  p.setBrush(ag);
+  p.drawPath(anvil);
+  // Star being forged on the anvil.
+  QPointF star = c + QPointF(-s * 0.05, -s * 0.42);
+  QRadialGradient sg(star, s * 0.5);
+  sg.setColorAt(0, QColor(255, 255, 230));
+  sg.setColorAt(0.3, QColor(255, 220, 120));
+  sg.setColorAt(1, QColor(255, 120, 30, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(sg);
+  p.drawEllipse(star, s * 0.5, s * 0.5);
+  p.setBrush(QColor(255, 250, 220));
+  p.drawPath(starPath(star, s * 0.26, s * 0.1, 5));
+  // Sparks.
+  Noise n(7);
+  for (int i = 0; i < 40; ++i) {
+    qreal a = qDegreesToRadians(-170 + n.unit() * 160);
+    qreal d = s * (0.35 + n.unit() * 1.3);
+    QPointF pt = star + QPointF(qCos(a) * d, qSin(a) * d * 0.8);
+    QPointF tail = star + QPointF(qCos(a) * (d - s * 0.08), qSin(a) * (d - s * 0.08) * 0.8);
+    p.setPen(QPen(QColor(255, 200 + int(n.unit() * 55), 100, 220), 1 + n.unit() * 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(tail, pt);
+  }
+  // Hammer resting against the anvil.
+  p.save();
+  p.translate(c + QPointF(s * 0.95, s * 0.3));
+  p.rotate(28);
+  QLinearGradient hg(-s * 0.05, 0, s * 0.05, 0);
+  hg.setColorAt(0, QColor(90, 50, 25));
+  hg.setColorAt(1, QColor(150, 95, 50));
+  p.setPen(QPen(QColor(20, 10, 5), 1));
+  p.setBrush(hg);
+  p.drawRect(QRectF(-s * 0.05, -s * 0.8, s * 0.1, s * 0.8));
+  QLinearGradient head(0, -s * 0.95, 0, -s * 0.75);
+  head.setColorAt(0, QColor(160, 160, 170));
+  head.setColorAt(1, QColor(60, 60, 70));
+  p.setBrush(head);
+  p.drawRoundedRect(QRectF(-s * 0.28, -s * 0.98, s * 0.56, s * 0.24), 3, 3);
+  p.restore();
+}
+
+void startBackground(QPainter& p, const QRectF& r) {
+  // Night sky over the mountains, warming to forge fire at the bottom.
+  QLinearGradient sky(r.topLeft(), r.bottomLeft());
+  sky.setColorAt(0, QColor(12, 10, 35));
+  sky.setColorAt(0.45, QColor(40, 22, 60));
+  sky.setColorAt(0.75, QColor(110, 40, 30));
+  sky.setColorAt(1, QColor(60, 18, 10));
+  p.fillRect(r, sky);
+  qreal sx = r.width() / 512.0, sy = r.height() / 402.0;
+  Noise n(2024);
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 140; ++i) {
+    QPointF pt(r.left() + n.unit() * r.width(), r.top() + n.unit() * r.height() * 0.6);
+    qreal a = 60 + n.unit() * 195;
+    qreal rr = 0.4 + n.unit() * 1.1;
+    p.setBrush(QColor(255, 250, 230, int(a)));
+    p.drawEllipse(pt, rr, rr);
+  }
+  // A few bright four-point stars.
+  for (int i = 0; i < 7; ++i) {
+    QPointF pt(r.left() + n.unit() * r.width() * 0.66, r.top() + 10 + n.unit() * r.height() * 0.45);
+    p.setBrush(QColor(255, 250, 220, 220));
+    p.drawPath(starPath(pt, 3 + n.unit() * 3, 0.8, 4));
+  }
+  // The great star in the sky, with a halo.
+  QPointF big(r.left() + 300 * sx, r.top() + 58 * sy);
+  QRadialGradient halo(big, 70 * sx);
+  halo.setColorAt(0, QColor(255, 240, 190, 200));
+  halo.setColorAt(0.2, QColor(255, 200, 120, 90));
+  halo.setColorAt(1, QColor(255, 150, 80, 0));
+  p.setBrush(halo);
+  p.drawEllipse(big, 70 * sx, 70 * sx);
+  p.setBrush(QColor(255, 252, 235));
+  p.drawPath(starPath(big, 16 * sx, 4 * sx, 4, -90));
+  p.setBrush(QColor(255, 240, 200, 180));
+  p.drawPath(starPath(big, 9 * sx, 3 * sx, 4, -45));
+  // Mountains in two layers.
+  for (int layer = 0; layer < 2; ++layer) {
+    QPainterPath m;
+    m.moveTo(r.left(), r.bottom());
+    Noise mn(11 + layer);
+    qreal base = r.top() + r.height() * (layer == 0 ? 0.58 : 0.7);
+    m.lineTo(r.left(), base);
+    for (qreal x = 0; x <= r.width() + 40; x += 40 * sx) {
+      qreal peak = base - (20 + mn.unit() * 50) * sy * (layer == 0 ? 1.2 : 0.8);
+      m.quadTo(r.left() + x + 10 * sx, peak, r.left() + x + 20 * sx, peak + 6 * sy);
+      m.quadTo(r.left() + x + 30 * sx, base - 6 * sy, r.left() + x + 40 * sx, base - mn.unit() * 8 * sy);
+    }
+    m.lineTo(r.right(), r.bottom());
+    m.closeSubpath();
+    QLinearGradient mg(0, base - 60 * sy, 0, r.bottom());
+    mg.setColorAt(0, layer == 0 ? QColor(50, 35, 70) : QColor(35, 18, 25));
+    mg.setColorAt(1, layer == 0 ? QColor(30, 15, 25) : QColor(15, 6, 8));
+    p.setBrush(mg);
+    p.drawPath(m);
+  }
+  // Forge on the left.
+  forgeMotif(p, QPointF(r.left() + 170 * sx, r.top() + 300 * sy), 80 * sx);
+  // A calm panel behind the three buttons.
+  QRectF calm = tw(5520, 3000, 1605, 2025).adjusted(-14, -14, 14, 14);
+  calm = QRectF(calm.left() * sx, calm.top() * sy, calm.width() * sx, calm.height() * sy);
+  QLinearGradient cg(calm.topLeft(), calm.bottomLeft());
+  cg.setColorAt(0, QColor(20, 8, 6, 170));
+  cg.setColorAt(1, QColor(10, 4, 4, 200));
+  p.setBrush(cg);
+  p.setPen(QPen(QColor(220, 170, 80, 160), 1));
+  p.drawRoundedRect(calm, 6, 6);
+  cornerOrnaments(p, calm.adjusted(3, 3, -3, -3), 7);
+  // Title: 铸星记 in large golden brush strokes.
+  QRectF title(r.left() + 36 * sx, r.top() + 78 * sy, 300 * sx, 96 * sy);
+  QFont tf = cjkFont(Face::Kai, 86 * sy, true);
+  tf.setLetterSpacing(QFont::AbsoluteSpacing, 10 * sx);
+  // Red seal behind the last character.
+  outlinedText(p, title.translated(3, 4), QStringLiteral("铸星记"), tf, QColor(0, 0, 0, 160), QColor(0, 0, 0, 160),
+               QColor(0, 0, 0, 120), 4);
+  outlinedText(p, title, QStringLiteral("铸星记"), tf, QColor(255, 248, 200), QColor(235, 150, 40),
+               QColor(70, 15, 5), 3);
+  QRectF seal(r.left() + 318 * sx, r.top() + 150 * sy, 26 * sx, 34 * sy);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(190, 25, 25));
+  p.drawRoundedRect(seal, 3, 3);
+  QFont sf = cjkFont(Face::Kai, 12 * sy, true);
+  outlinedText(p, seal.adjusted(1, 1, -1, -seal.height() / 2), QStringLiteral("百炼"), sf, QColor(255, 235, 220),
+               QColor(255, 220, 200), QColor(0, 0, 0, 0), 0);
+  outlinedText(p, seal.adjusted(1, seal.height() / 2 - 1, -1, -1), QStringLiteral("成器"), sf, QColor(255, 235, 220),
+               QColor(255, 220, 200), QColor(0, 0, 0, 0), 0);
+  QRectF sub(r.left() + 40 * sx, r.top() + 176 * sy, 290 * sx, 20 * sy);
+  outlinedText(p, sub, QStringLiteral("一锤一火  铸就星辰之器"), cjkFont(Face::Kai, 16 * sy), QColor(250, 225, 170),
+               QColor(220, 170, 100), QColor(30, 10, 5), 1.2);
+  screenBorder(p, r);
+}
+
+// Captions of the main window, each just left of its label (twips).
+struct Caption {
+  const char16_t* text;
+  int left, top;
+};
+
+void mainBackground(QPainter& p, const QRectF& r) {
+  lacquer(p, r, 99);
+  qreal sx = r.width() / 727.0, sy = r.height() / 451.0;
+  p.save();
+  p.scale(sx, sy);
+  const QRectF R(0, 0, 727, 451);
+  // Left and right panels.
+  QRectF left(8, 8, 444, 435), right(460, 8, 259, 435);
+  for (const QRectF& pr : {left, right}) {
+    QLinearGradient g(pr.topLeft(), pr.bottomLeft());
+    g.setColorAt(0, QColor(70, 36, 24, 200));
+    g.setColorAt(1, QColor(40, 20, 14, 200));
+    p.setPen(QPen(QColor(200, 150, 70, 150), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(pr, 5, 5);
+    cornerOrnaments(p, pr.adjusted(3, 3, -3, -3), 7);
+  }
+  // Portrait, decoration strip and figure frames.
+  QRectF portrait = tw(800, 495, 1935, 1755), figure = tw(3360, 480, 2895, 2445);
+  well(p, portrait.adjusted(-3, -3, 3, 3), QColor(30, 18, 12), 3);
+  goldFrame(p, portrait.adjusted(-4, -4, 4, 4), 1.2);
+  well(p, figure.adjusted(-3, -3, 3, 3), QColor(30, 18, 12), 3);
+  goldFrame(p, figure.adjusted(-4, -4, 4, 4), 1.2);
+  // Money line under the portrait.
+  QRectF money = tw(960, 2640, 1470, 210);
+  well(p, money.adjusted(-3, -2, 3, 2), QColor(24, 14, 10), 3);
+  QFont cap = cjkFont(Face::Kai, 12.5, true);
+  captionLeftOf(p, money.left() - 5, money.center().y(), QStringLiteral("金钱"), cap, CAPTION);
+  // Worn-item tray with faint captions inside the empty slots.
+  static const char16_t* WORN[6] = {u"头盔", u"项链", u"武器", u"衣服", u"腰带", u"鞋子"};
+  const int wornLefts[6] = {1120, 1940, 2750, 3550, 4360, 5170};
+  QRectF tray = tw(1120, 3000, 5170 + 750 - 1120, 750).adjusted(-8, -5, 8, 5);
+  p.setPen(QPen(QColor(200, 150, 70, 110), 1));
+  p.setBrush(QColor(20, 10, 6, 120));
+  p.drawRoundedRect(tray, 4, 4);
+  for (int i = 0; i < 6; ++i) {
+    QRectF s = tw(wornLefts[i], 3000, 750, 750);
+    well(p, s.adjusted(-1.5, -1.5, 1.5, 1.5), QColor(44, 28, 20), 2);
+    outlinedText(p, s.adjusted(4, 10, -4, -10), QString::fromUtf16(WORN[i]), cjkFont(Face::Kai, 13, true),
+                 QColor(190, 140, 80, 150), QColor(150, 100, 50, 150), QColor(0, 0, 0, 0), 0);
+  }
+  // Bag: 3 rows of 8.
+  const int rowTops[3] = {4290, 5060, 5820};
+  const int colLefts[8] = {510, 1280, 2040, 2800, 3570, 4340, 5100, 5860};
+  QRectF bag = tw(510, 4290, 5860 + 750 - 510, 5820 + 750 - 4290).adjusted(-8, -6, 8, 6);
+  p.setPen(QPen(QColor(200, 150, 70, 110), 1));
+  p.setBrush(QColor(20, 10, 6, 120));
+  p.drawRoundedRect(bag, 4, 4);
+  for (int rr = 0; rr < 3; ++rr)
+    for (int c = 0; c < 8; ++c) well(p, tw(colLefts[c], rowTops[rr], 750, 750).adjusted(-1.5, -1.5, 1.5, 1.5),
+                                     QColor(40, 26, 18), 2);
+  // Right panel: name block.
+  QFont small = cjkFont(Face::Kai, 12, true);
+  auto labelWell = [&](int l, int t, int w) {
+    well(p, tw(l, t, w, 210).adjusted(-2, -1, 2, 1), QColor(24, 14, 10), 2);
+  };
+  labelWell(7800, 480, 1200);   // 等级
+  labelWell(7800, 840, 2280);   // 称谓
+  labelWell(7800, 1200, 2280);  // 帮派
+  labelWell(7800, 1545, 2280);  // 门派
+  labelWell(9120, 500, 1260);   // 名字
+  labelWell(10200, 840, 570);   // 人气
+  labelWell(10200, 1200, 570);  // 善恶
+  labelWell(10200, 1540, 570);  // 功绩
+  const Caption block[] = {{u"等级", 7800, 480},  {u"帮派", 7800, 1200},  {u"门派", 7800, 1545},
+                           {u"名字", 9120, 500},  {u"人气", 10200, 840}, {u"善恶", 10200, 1200},
+                           {u"功绩", 10200, 1540}};
+  for (const Caption& c : block)
+    captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), small, CAPTION);
+  // Separator with a knot.
+  auto separator = [&](qreal y) {
+    QLinearGradient g(468, 0, 712, 0);
+    g.setColorAt(0, QColor(220, 170, 80, 0));
+    g.setColorAt(0.5, QColor(220, 170, 80, 200));
+    g.setColorAt(1, QColor(220, 170, 80, 0));
+    p.setPen(QPen(QBrush(g), 1));
+    p.drawLine(QPointF(468, y), QPointF(712, y));
+    p.setPen(QPen(QColor(230, 180, 80), 1));
+    p.setBrush(QColor(90, 30, 20));
+    QPainterPath d;
+    d.moveTo(590, y - 3);
+    d.lineTo(593, y);
+    d.lineTo(590, y + 3);
+    d.lineTo(587, y);
+    d.closeSubpath();
+    p.drawPath(d);
+  };
+  separator(124);
+  // Vital statistics.
+  const Caption vitals[] = {{u"气血", 7920, 2000}, {u"魔法", 7920, 2340}, {u"愤怒", 7920, 2685},
+                            {u"活力", 7920, 3030}, {u"体力", 7920, 3370}};
+  const QColor barColours[5] = {QColor(160, 30, 30), QColor(30, 60, 160), QColor(170, 110, 20), QColor(40, 120, 60),
+                                QColor(120, 80, 40)};
+  for (int i = 0; i < 5; ++i) {
+    const Caption& c = vitals[i];
+    QRectF w = tw(c.left, c.top, 1500, 210).adjusted(-2, -1, 2, 1);
+    QLinearGradient g(w.topLeft(), w.bottomLeft());
+    g.setColorAt(0, barColours[i].darker(200));
+    g.setColorAt(0.5, barColours[i].darker(130));
+    g.setColorAt(1, barColours[i].darker(220));
+    p.setPen(QPen(QColor(10, 5, 0), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(w, 2, 2);
+    captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), small, CAPTION);
+  }
+  separator(245);
+  // Derived statistics (left column) and attributes (right column).
+  const Caption stats[] = {{u"命中", 7800, 3840}, {u"伤害", 7800, 4190}, {u"防御", 7800, 4520},
+                           {u"速度", 7800, 4880}, {u"躲避", 7800, 5220}, {u"灵力", 7800, 5550}};
+  for (const Caption& c : stats) {
+    labelWell(c.left, c.top, 620);
+    captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), small, CAPTION);
+  }
+  const Caption attrs[] = {{u"体质", 9240, 3840}, {u"魔力", 9240, 4190}, {u"力量", 9240, 4520},
+                           {u"耐力", 9240, 4880}, {u"敏捷", 9240, 5220}};
+  for (const Caption& c : attrs) {
+    labelWell(c.left, c.top, 560);
+    captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), small, CAPTION);
+  }
+  labelWell(9120, 5550, 420);
+  captionLeftOf(p, 9120 / 15.0 - 4, (5550 + 105) / 15.0, QStringLiteral("潜力"), small, CAPTION);
+  // Sockets behind the add and remove buttons.
+  const int pointTops[5] = {3790, 4160, 4480, 4840, 5170};
+  for (int t : pointTops)
+    for (int l : {10000, 10320}) well(p, tw(l, t, 285, 285).adjusted(-1, -1, 1, 1), QColor(20, 10, 6), 2);
+  // Credit line plate.
+  QRectF credit = tw(6960, 6480, 3780, 210).adjusted(-2, -1, 2, 1);
+  QLinearGradient cg(credit.topLeft(), credit.topRight());
+  cg.setColorAt(0, QColor(0, 0, 0, 0));
+  cg.setColorAt(0.5, QColor(0, 0, 0, 90));
+  cg.setColorAt(1, QColor(0, 0, 0, 0));
+  p.fillRect(credit, cg);
+  p.restore();
+  screenBorder(p, r);
+  Q_UNUSED(R);
+}
+
+}  // namespace
+
+void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  qreal rad = qMin(r.height(), r.width()) * (grand ? 0.3 : 0.22);
+  // Outer dark rim, then a gold bevel, then the lacquer face.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(20, 8, 4));
+  p.drawRoundedRect(r, rad, rad);
+  QRectF gold = r.adjusted(1, 1, -1, -1);
+  QLinearGradient gg(gold.topLeft(), gold.bottomLeft());
+  gg.setColorAt(0, QColor(255, 230, 150));
+  gg.setColorAt(0.5, QColor(180, 120, 40));
+  gg.setColorAt(1, QColor(120, 70, 20));
+  p.setBrush(gg);
+  p.drawRoundedRect(gold, rad, rad);
+  qreal inset = grand ? qMax<qreal>(2.5, r.height() * 0.08) : qMax<qreal>(1.8, r.height() * 0.07);
+  QRectF face = r.adjusted(inset, inset, -inset, -inset);
+  QLinearGradient fg(face.topLeft(), face.bottomLeft());
+  QColor base = grand ? QColor(140, 28, 20) : QColor(120, 32, 22);
+  fg.setColorAt(0, base.lighter(150));
+  fg.setColorAt(0.45, base);
+  fg.setColorAt(0.55, base.darker(120));
+  fg.setColorAt(1, base.darker(170));
+  p.setBrush(fg);
+  p.drawRoundedRect(face, rad * 0.7, rad * 0.7);
+  // Gloss on the upper half.
+  QRectF gloss = face.adjusted(1, 1, -1, -face.height() * 0.5);
+  QLinearGradient gl(gloss.topLeft(), gloss.bottomLeft());
+  gl.setColorAt(0, QColor(255, 255, 255, 70));
+  gl.setColorAt(1, QColor(255, 255, 255, 0));
+  p.setBrush(gl);
+  p.drawRoundedRect(gloss, rad * 0.6, rad * 0.6);
+  if (grand) {
+    // Cloud scrolls at both ends.
+    p.setPen(QPen(QColor(250, 210, 120, 200), qMax<qreal>(1, r.height() * 0.04), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int s : {-1, 1}) {
+      qreal cx = s < 0 ? face.left() + face.height() * 0.45 : face.right() - face.height() * 0.45;
+      qreal cy = face.center().y(), k = face.height() * 0.22;
+      QPainterPath cl;
+      cl.moveTo(cx - s * k * 1.2, cy + k);
+      cl.cubicTo(cx - s * k * 1.2, cy - k * 1.2, cx + s * k, cy - k * 1.2, cx + s * k * 0.6, cy);
+      cl.cubicTo(cx + s * k * 0.3, cy + k * 0.6, cx - s * k * 0.4, cy + k * 0.2, cx - s * k * 0.2, cy - k * 0.3);
+      p.drawPath(cl);
+    }
+  }
+  QRectF text = face.adjusted(grand ? face.height() * 0.9 : 2, 0, grand ? -face.height() * 0.9 : -2, 0);
+  QFont f = cjkFont(Face::Kai, face.height() * (grand ? 0.72 : 0.8), true);
+  qreal ow = qMax<qreal>(0.8, face.height() * 0.06);
+  outlinedText(p, text, caption, f, GOLD_TOP, GOLD_BOTTOM, DARK_INK, ow);
+  p.restore();
+}
+
+void drawPanel(QPainter& p, const QRectF& r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, QColor(30, 24, 40, 245));
+  g.setColorAt(1, QColor(12, 10, 20, 245));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawRoundedRect(r, 4, 4);
+  p.setPen(QPen(QColor(230, 190, 100), 1.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+  p.setPen(QPen(QColor(230, 190, 100, 90), 1));
+  p.drawRoundedRect(r.adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
+  cornerOrnaments(p, r.adjusted(5, 5, -5, -5), 6);
+  // Icon socket at the top left (the icon sits 240, 120 twips in).
+  QRectF socket(r.left() + 16 - 2, r.top() + 8 - 2, 54, 54);
+  well(p, socket, QColor(20, 16, 30), 3);
+  p.restore();
+}
+
+void drawClose(QPainter& p, const QRectF& r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient g(r.center() - QPointF(r.width() * 0.15, r.height() * 0.15), r.width() * 0.7);
+  g.setColorAt(0, QColor(230, 90, 60));
+  g.setColorAt(1, QColor(110, 20, 10));
+  p.setPen(QPen(QColor(240, 200, 110), 1));
+  p.setBrush(g);
+  p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+  qreal k = qMin(r.width(), r.height()) * 0.27;
+  QPointF c = r.center();
+  p.setPen(QPen(QColor(40, 10, 0), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(c + QPointF(-k, -k), c + QPointF(k, k));
+  p.drawLine(c + QPointF(-k, k), c + QPointF(k, -k));
+  p.setPen(QPen(QColor(255, 240, 200), 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(c + QPointF(-k, -k), c + QPointF(k, k));
+  p.drawLine(c + QPointF(-k, k), c + QPointF(k, -k));
+  p.restore();
+}
+
+void drawRecord(QPainter& p, const QRectF& r, bool have) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  // A scroll: coloured and sealed when a record is there, grey otherwise.
+  QColor paper = have ? QColor(245, 225, 175) : QColor(130, 125, 118);
+  QColor rodC = have ? QColor(150, 40, 30) : QColor(70, 68, 66);
+  QRectF body = r.adjusted(r.width() * 0.08, r.height() * 0.12, -r.width() * 0.08, -r.height() * 0.12);
+  p.fillRect(r, have ? QColor(50, 24, 16) : QColor(36, 34, 33));
+  QLinearGradient g(body.topLeft(), body.bottomLeft());
+  g.setColorAt(0, paper.lighter(105));
+  g.setColorAt(1, paper.darker(115));
+  p.setPen(QPen(QColor(30, 20, 10), 1));
+  p.setBrush(g);
+  p.drawRect(body);
+  for (qreal x : {body.left(), body.right()}) {
+    QRectF rod(x - r.width() * 0.045, r.top() + r.height() * 0.06, r.width() * 0.09, r.height() * 0.88);
+    QLinearGradient rg(rod.topLeft(), rod.topRight());
+    rg.setColorAt(0, rodC.darker(150));
+    rg.setColorAt(0.5, rodC.lighter(140));
+    rg.setColorAt(1, rodC.darker(150));
+    p.setBrush(rg);
+    p.drawRoundedRect(rod, 2, 2);
+  }
+  QFont f = cjkFont(Face::Kai, body.height() * 0.42, true);
+  QRectF text = body.adjusted(body.width() * 0.08, 0, -body.width() * (have ? 0.22 : 0.08), 0);
+  if (have) {
+    outlinedText(p, text, QStringLiteral("有记录"), f, QColor(120, 20, 10), QColor(70, 10, 0), QColor(0, 0, 0, 0), 0);
+    // Red seal.
+    QRectF seal(body.right() - body.width() * 0.2, body.bottom() - body.height() * 0.42, body.width() * 0.14,
+                body.height() * 0.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 30, 30));
+    p.drawRoundedRect(seal, 2, 2);
+    outlinedText(p, seal, QStringLiteral("存"), cjkFont(Face::Kai, seal.height() * 0.8, true), QColor(255, 230, 220),
+                 QColor(255, 210, 200), QColor(0, 0, 0, 0), 0);
+  } else {
+    outlinedText(p, text, QStringLiteral("无记录"), f, QColor(80, 78, 75), QColor(60, 58, 55), QColor(0, 0, 0, 0), 0);
+  }
+  p.setPen(QPen(have ? QColor(230, 180, 80) : QColor(90, 88, 85), 1.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0.6, 0.6, -0.6, -0.6));
+  p.restore();
+}
+
+void drawDecoration(QPainter& p, const QRectF& r, const QString& which) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  if (which == QLatin1String("main13")) {
+    // A tiny gold knot.
+    QPointF c = r.center();
+    qreal k = qMin(r.width(), r.height()) * 0.45;
+    p.setPen(QPen(QColor(250, 210, 110), qMax<qreal>(1, k * 0.25)));
+    p.setBrush(QColor(170, 30, 20));
+    QPainterPath d;
+    d.moveTo(c + QPointF(0, -k));
+    d.lineTo(c + QPointF(k, 0));
+    d.lineTo(c + QPointF(0, k));
+    d.lineTo(c + QPointF(-k, 0));
+    d.closeSubpath();
+    p.drawPath(d);
+  } else if (which == QLatin1String("main1")) {
+    // A hanging tassel cord with jade discs, for the narrow strip.
+    QLinearGradient g(r.topLeft(), r.topRight());
+    g.setColorAt(0, QColor(40, 20, 12));
+    g.setColorAt(0.5, QColor(70, 36, 22));
+    g.setColorAt(1, QColor(40, 20, 12));
+    p.fillRect(r, g);
+    qreal cx = r.center().x(), w = r.width();
+    p.setPen(QPen(QColor(200, 40, 30), qMax<qreal>(1, w * 0.1)));
+    p.drawLine(QPointF(cx, r.top() + 2), QPointF(cx, r.bottom() - w * 1.4));
+    int discs = qMax(1, int(r.height() / (w * 2.4)));
+    for (int i = 0; i < discs; ++i) {
+      qreal y = r.top() + w * 0.9 + i * (r.height() - w * 2.4) / discs;
+      QRadialGradient jg(QPointF(cx - w * 0.1, y - w * 0.1), w * 0.45);
+      jg.setColorAt(0, QColor(200, 255, 220));
+      jg.setColorAt(1, QColor(40, 140, 90));
+      p.setPen(QPen(QColor(20, 60, 40), 1));
+      p.setBrush(jg);
+      p.drawEllipse(QPointF(cx, y), w * 0.36, w * 0.36);
+      p.setBrush(QColor(40, 20, 12));
+      p.drawEllipse(QPointF(cx, y), w * 0.1, w * 0.1);
+    }
+    // Tassel at the end.
+    QRectF t(cx - w * 0.3, r.bottom() - w * 1.5, w * 0.6, w * 1.4);
+    QLinearGradient tg(t.topLeft(), t.bottomLeft());
+    tg.setColorAt(0, QColor(230, 60, 40));
+    tg.setColorAt(1, QColor(120, 20, 10));
+    p.setPen(QPen(QColor(40, 10, 5), 0.8));
+    p.setBrush(tg);
+    QPainterPath tp;
+    tp.moveTo(t.center().x(), t.top());
+    tp.lineTo(t.right(), t.bottom());
+    tp.lineTo(t.left(), t.bottom());
+    tp.closeSubpath();
+    p.drawPath(tp);
+    p.setPen(QPen(QColor(200, 150, 70), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+  } else {
+    // The help screen's decoration: a standing character over a cloud.
+    QRadialGradient g(r.center(), qMax(r.width(), r.height()) * 0.6);
+    g.setColorAt(0, QColor(120, 80, 50, 120));
+    g.setColorAt(1, QColor(40, 20, 12, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRect(r);
+    drawCharacter(p, r.adjusted(2, 2, -2, -2), 3, Pose{0, 0, 16});
+  }
+  p.restore();
+}
+
+void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  if (name == QLatin1String("start")) {
+    startBackground(p, r);
+  } else if (name == QLatin1String("main")) {
+    mainBackground(p, r);
+  } else {
+    static const QHash<QString, QString> TITLES = {
+        {QStringLiteral("come"), QStringLiteral("建立您的人物")}, {QStringLiteral("shops"), QStringLiteral("商店")},      {QStringLiteral("hecheng"), QStringLiteral("打造")},
+        {QStringLiteral("dagong"), QStringLiteral("幸运打工")},   {QStringLiteral("chs"), QStringLiteral("称谓")},       {QStringLiteral("helps"), QStringLiteral("帮助")},
+        {QStringLiteral("savegame"), QStringLiteral("储存游戏")}, {QStringLiteral("loadgame"), QStringLiteral("读取游戏")}};
+    QString title = TITLES.value(name);
+    std::unique_ptr<zxj::Screen> model;
+    if (TITLES.contains(name)) model = zxj::makeScreen(name.toStdString());
+    // The title bar fits above the highest control (close marks aside).
+    qreal barH = 24;
+    qreal scale = 1;
+    if (model && model->width > 0) {
+      scale = r.width() / (model->width / 15.0);
+      qreal minTop = 1e9;
+      for (const zxj::Control& c : model->controls) {
+        if (c.name == "Image1" && c.picture == "close") continue;
+        if (c.picture == "close" || c.width <= 0 || !c.visible) continue;
+        if (c.kind == zxj::ControlKind::Line) continue;
+        minTop = qMin(minTop, c.top * scale / 15.0);
+      }
+      barH = qBound<qreal>(0, minTop - 10, 26);
+    }
+    screenFrame(p, r, title.isEmpty() ? QString() : title, barH, qHash(name));
+    if (model) modelWells(p, *model, scale);
+    if (name == QLatin1String("dagong")) luckyWheel(p, r);
+    if (name == QLatin1String("hecheng")) {
+      // An anvil glowing faintly in a free corner.
+      p.setOpacity(0.35);
+      forgeMotif(p, QPointF(r.right() - r.width() * 0.16, r.bottom() - r.height() * 0.2), r.width() * 0.08);
+      p.setOpacity(1);
+    }
+  }
+  p.restore();
+}
+
+}  // namespace zxj::art
