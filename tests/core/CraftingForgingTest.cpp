@@ -1,0 +1,279 @@
+// Forging: the exact texts drawn from given r values, the refusals, the
+// stamina cost, and the shares over many forgings.
+#include <map>
+#include <set>
+
+#include "CraftingSupport.h"
+#include "crafting/Forging.h"
+#include "items/ItemCatalogue.h"
+
+namespace zxj::testing {
+namespace {
+
+const std::string W = "05610483500" + zeroGroups(11) + "-000000";  // weapon
+const std::string C = "02460000500" + zeroGroups(11) + "-000000";  // clothes
+const std::string B = "03250084500" + zeroGroups(11) + "-000000";  // belt
+const std::string H = "00840162500" + zeroGroups(11) + "-000000";  // helmet
+const std::string S = "00840050500" + zeroGroups(11) + "-000000";  // boots
+const std::string N = "01940000500" + zeroGroups(11) + "-000000";  // necklace
+
+struct ForgeCase {
+  const char* name;
+  const char* character;
+  const char* gender;
+  int book;
+  bool ironFirst;
+  std::vector<double> draws;
+  std::string expected;
+};
+
+const ForgeCase FORGINGS[] = {
+    // element, kind (weapons), roll: plain items
+    {"PlainWeapon", "剑侠客", "b", 44, false, {0.45, 0.55, 0.5}, "1530000" + W},
+    {"PlainClothesMale", "逍遥生", "b", 45, false, {0.05, 0.0}, "3710000" + C},
+    {"PlainClothesFemale", "飞燕女", "g", 45, false, {0.25, 0.3}, "3820000" + C},
+    {"PlainBelt", "龙太子", "b", 46, false, {0.65, 0.7}, "3940000" + B},
+    {"PlainHelmetMale", "巨魔王", "b", 47, false, {0.85, 0.8}, "4050000" + H},
+    {"PlainHelmetFemale", "舞天姬", "g", 47, false, {0.15, 0.1}, "4110000" + H},
+    {"PlainBootsIronFirst", "虎头怪", "b", 48, true, {0.5, 0.5}, "4330000" + S},
+    {"PlainNecklace", "玄彩娥", "g", 49, false, {0.95, 0.2}, "4200000" + N},
+    // element, kind, roll 8, kind again, values, bonuses, pair, codes
+    {"DrawnWeapon",
+     "剑侠客",
+     "b",
+     44,
+     false,
+     {0.95, 0.05, 0.9, 0.95, 0.505, 0.255, 0.51, 0.41, 0.35, 0.95, 0.125, 0.55, 0.99},
+     "1350000" "06110508500" "-015-000-000-000-012" + zeroGroups(6) + "-030000"},
+    {"DrawnWeaponOtherCharacter",
+     "神天兵",
+     "b",
+     44,
+     true,
+     {0.0, 0.0, 0.9, 0.6, 0.0, 0.999, 0.0, 0.999, 0.0, 0.0, 0.0, 0.95},
+     "0110000" "05610582500" "-000-029-000-000-000" + zeroGroups(6) + "-000000"},
+    {"DrawnBeltWithFury",
+     "龙太子",
+     "b",
+     46,
+     false,
+     {0.25, 0.99, 0.999, 0.0, 0.15, 0.95, 0.95, 0.92, 0.55},
+     "3920000" "04840084500" + zeroGroups(11) + "-000907"},
+    {"DrawnClothesFemale",
+     "英女侠",
+     "g",
+     45,
+     false,
+     {0.35, 0.95, 0.995, 0.99, 0.0, 0.95, 0.5, 0.95, 0.999, 0.95, 0.999},
+     "3820000" "03450000500" "-000-000-000-029-000" + zeroGroups(6) + "-000811"},
+    {"DrawnHelmetMale",
+     "巨魔王",
+     "b",
+     47,
+     false,
+     {0.75, 0.88, 0.5, 0.5, 0.95, 0.999, 0.0, 0.0},
+     "4040000" "01040202500" + zeroGroups(11) + "-200000"},
+    {"DrawnNecklace", "玄彩娥", "g", 49, false, {0.3, 0.9, 0.75, 0.0, 0.0, 0.0},
+     "4200000" "02690000500" + zeroGroups(11) + "-000000"},
+    {"DrawnBoots", "骨精灵", "g", 48, false, {0.0, 0.9, 0.999, 0.999, 0.0, 0.0, 0.95, 0.0},
+     "4310000" "01230079500" + zeroGroups(11) + "-000001"},
+};
+
+void PrintTo(const ForgeCase& c, std::ostream* os) { *os << c.name; }
+
+class Forging : public BenchTest, public ::testing::WithParamInterface<ForgeCase> {};
+
+TEST_P(Forging, GivenDrawsMakeTheExactText) {
+  const ForgeCase& c = GetParam();
+  s.characterName = c.character;
+  s.gender = c.gender;
+  s.inventory.set(1, gemText(2, 1));
+  s.inventory.set(3, c.ironFirst ? ironText() : bookText(c.book));
+  s.inventory.set(4, c.ironFirst ? bookText(c.book) : ironText());
+  dblclick(3);
+  dblclick(4);
+  for (double r : c.draws) t.random.push(r);
+
+  EXPECT_EQ(click("makegoods"), "");
+  EXPECT_EQ(t.random.pending(), 0u) << "every draw taken, no more";
+  ASSERT_EQ(c.expected.size(), 69u);
+  // The first free slot, not where the materials lay.
+  EXPECT_EQ(s.inventory.get(2, ""), c.expected);
+  EXPECT_TRUE(isWellFormedItem(s.inventory.get(2, "")));
+  EXPECT_EQ(itemsInBag(), 2);
+  EXPECT_EQ(message(), "打造成功！");
+  EXPECT_EQ(s.stamina, 180);
+  EXPECT_EQ(s.display.yx_tl, "180/1465");
+  EXPECT_EQ(s.display.yx_hl, "150/1465");
+  EXPECT_TRUE(s.benchSlot1.empty());
+  EXPECT_TRUE(s.benchSlot2.empty());
+  EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
+  EXPECT_FALSE(t.control("hecheng", "hcgood2").visible);
+  EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, itemIconKey(itemKind(c.expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Forging, ::testing::ValuesIn(FORGINGS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Refusal {
+  const char* name;
+  std::string one, two;
+  int stamina;
+  const char* message;
+};
+
+const Refusal REFUSALS[] = {
+    {"NothingOnSlotOne", "", ironText(), 200, "材料不全！"},
+    {"NothingOnSlotTwo", bookText(44), "", 200, "材料不全！"},
+    {"BenchEmpty", "", "", 200, "材料不全！"},
+    {"TwoBooks", bookText(44), bookText(45), 200, "这样不能打造的哦！"},
+    {"TwoIrons", ironText(), ironText(), 200, "这样不能打造的哦！"},
+    {"GemAndIron", gemText(1, 1), ironText(), 200, "这样不能打造的哦！"},
+    {"BookAndWeapon", bookText(44), equipmentText(16, 1, 0, 0, 0, 561, 483), 200, "这样不能打造的哦！"},
+    {"Tired", bookText(44), ironText(), 19, "体力不支，无法打造！"},
+    {"TiredIronFirst", ironText(), bookText(49), 0, "体力不支，无法打造！"},
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+class ForgingRefused : public BenchTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ForgingRefused, OnlyTheMessageChanges) {
+  const Refusal& c = GetParam();
+  s.stamina = static_cast<int16_t>(c.stamina);
+  s.inventory.set(9, gemText(4, 2));
+  lay(c.one, c.two);
+  showStamina(s);
+  const GameState before = s;
+  t.draws({0.5, 0.5, 0.5});
+
+  click("makegoods");
+  EXPECT_EQ(message(), c.message);
+  EXPECT_EQ(s, before);
+  EXPECT_EQ(t.random.pending(), 3u) << "nothing drawn";
+  EXPECT_EQ(t.control("hecheng", "hcgood1").visible, !c.one.empty());
+  EXPECT_EQ(t.control("hecheng", "hcgood2").visible, !c.two.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ForgingRefused, ::testing::ValuesIn(REFUSALS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BenchTest, ForgingWithExactlyTwentyStaminaLeavesNone) {
+  s.stamina = 20;
+  lay(bookText(48), ironText());
+  click("makegoods");
+  EXPECT_EQ(message(), "打造成功！");
+  EXPECT_EQ(s.stamina, 0);
+  EXPECT_EQ(s.display.yx_tl, "0/1465");
+  EXPECT_EQ(itemKind(s.inventory.get(1, "")), 43);
+}
+
+TEST_F(BenchTest, GroupLettersFollowTheBookKind) {
+  EXPECT_EQ(GROUP_LETTERS, "武衣腰盔靴链");
+  const std::map<int, int> kindOfBook = {{44, 13}, {45, 37}, {46, 39}, {47, 40}, {48, 43}, {49, 42}};
+  for (auto [book, kind] : kindOfBook) {
+    SCOPED_TRACE(book);
+    s.inventory.fill("");
+    lay(ironText(), bookText(book));
+    t.draws({0.0, 0.99, 0.0});  // 剑侠客's sixth weapon is 13 斩妖泣血
+    click("makegoods");
+    EXPECT_EQ(itemKind(s.inventory.get(1, "")), kind);
+  }
+}
+
+TEST_F(BenchTest, EveryCharacterForgesOnlyItsOwnSixWeapons) {
+  const std::map<std::string, std::set<int>> families = {
+      {"飞燕女", {22, 24, 23, 28, 30, 29}}, {"英女侠", {28, 30, 29, 36, 35, 34}},
+      {"逍遥生", {16, 18, 17, 5, 4, 6}},    {"剑侠客", {16, 18, 17, 15, 14, 13}},
+      {"狐美人", {33, 31, 32, 36, 35, 34}}, {"骨精灵", {33, 31, 32, 19, 20, 21}},
+      {"巨魔王", {15, 14, 13, 12, 10, 11}}, {"虎头怪", {7, 8, 9, 12, 10, 11}},
+      {"舞天姬", {22, 24, 23, 25, 26, 27}}, {"玄彩娥", {25, 26, 27, 19, 20, 21}},
+      {"神天兵", {7, 8, 9, 1, 2, 3}},       {"龙太子", {1, 2, 3, 5, 4, 6}}};
+  for (const auto& [name, kinds] : families) {
+    SCOPED_TRACE(name);
+    std::set<int> seen;
+    for (int k = 0; k < 6; ++k) {
+      ScriptedRandom r;
+      for (double v : {0.5, (k + 0.5) / 6, 0.0}) r.push(v);
+      auto item = forgedItemText(r, "武", name, "b");
+      ASSERT_TRUE(item);
+      seen.insert(itemKind(*item));
+    }
+    EXPECT_EQ(seen, kinds);
+  }
+}
+
+TEST_F(BenchTest, ACharacterWithoutWeaponsCannotForgeFromAWeaponBook) {
+  s.characterName = "无名氏";
+  lay(bookText(44), ironText());
+  const GameState before = s;
+  click("makegoods");
+  EXPECT_EQ(message(), "这样不能打造的哦！");
+  EXPECT_EQ(s, before);
+}
+
+// Over many forgings about 7 in 8 items are plain, weapons never carry a
+// status, only belts carry effect 09, and every text is well formed.
+TEST(ForgingShares, ManyForgingsKeepTheirShapes) {
+  SeededRandom r(20240607);
+  const std::set<int> jianxia = {16, 18, 17, 15, 14, 13};
+  const std::map<std::string, std::string> plainOf = {{"武", W}, {"衣", C}, {"腰", B},
+                                                      {"盔", H}, {"靴", S}, {"链", N}};
+  const std::string letters[] = {"武", "衣", "腰", "盔", "靴", "链"};
+  for (const auto& letter : letters) {
+    SCOPED_TRACE(letter);
+    const int runs = letter == "腰" ? 20000 : 6000;
+    int plain = 0, fury = 0;
+    std::set<int> kinds;
+    for (int i = 0; i < runs; ++i) {
+      const auto item = forgedItemText(r, letter, "剑侠客", i % 2 ? "g" : "b");
+      ASSERT_TRUE(item);
+      ASSERT_TRUE(isWellFormedItem(*item)) << *item;
+      kinds.insert(itemKind(*item));
+      if (item->substr(7) == plainOf.at(letter)) ++plain;
+      const int element = readField(*item, ELEMENT);
+      if (letter == "链") EXPECT_EQ(element, 0);
+      else ASSERT_TRUE(element >= 1 && element <= 5);
+      if (letter == "武") ASSERT_EQ(readField(*item, STATUS), 0) << *item;
+      ASSERT_LE(readField(*item, SKILL), 20);
+      ASSERT_LE(readField(*item, STATUS), 11);
+      const int effect = readField(*item, EFFECT);
+      if (effect == 9) ++fury;
+      int nonZero = 0;
+      for (int g = 1; g <= 5; ++g) {
+        const int bonus = readField(*item, attrBonusField(g));
+        ASSERT_LE(bonus, 29);
+        nonZero += bonus != 0;
+      }
+      ASSERT_LE(nonZero, (letter == "武" || letter == "衣") ? 2 : 0);
+      for (int g = 1; g <= 6; ++g) ASSERT_EQ(readField(*item, gemBonusField(g)), 0);
+    }
+    const double share = static_cast<double>(plain) / runs;
+    EXPECT_GT(share, 0.84);
+    EXPECT_LT(share, 0.91);
+    if (letter == "腰") EXPECT_GT(fury, 0);
+    else EXPECT_EQ(fury, 0);
+    if (letter == "武") EXPECT_EQ(kinds, jianxia);
+    if (letter == "衣") EXPECT_EQ(kinds, (std::set<int>{37, 38}));
+    if (letter == "盔") EXPECT_EQ(kinds, (std::set<int>{40, 41}));
+  }
+}
+
+TEST_F(BenchTest, ForgingThroughTheBenchUsesTheGamesGenerator) {
+  t.random.seed(99);
+  for (int i = 0; i < 40; ++i) {
+    s.inventory.fill("");
+    s.stamina = 200;
+    s.inventory.set(1, bookText(44 + i % 6));
+    s.inventory.set(2, ironText());
+    dblclick(1);
+    dblclick(2);
+    click("makegoods");
+    ASSERT_EQ(message(), "打造成功！");
+    ASSERT_EQ(itemsInBag(), 1);
+    ASSERT_TRUE(isWellFormedItem(s.inventory.get(1, ""))) << s.inventory.get(1, "");
+  }
+}
+
+}  // namespace
+}  // namespace zxj::testing

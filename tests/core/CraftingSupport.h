@@ -1,0 +1,66 @@
+#pragma once
+// A game with the main window up and the crafting bench open over it, and
+// small makers of item texts for the crafting tests.
+#include <string>
+
+#include "TestGame.h"
+#include "crafting/Bench.h"
+#include "items/ItemCode.h"
+#include "screens/Openers.h"
+
+namespace zxj::testing {
+
+// Eleven "-000" groups, the tail every plain template shares.
+inline std::string zeroGroups(int n) { return repeatText("-000", n); }
+
+inline std::string gemText(int digit, int level) {
+  return "5" + std::to_string(digit) + "0" + zeroPad(level, 2) + repeatText("0", 64);
+}
+inline std::string bookText(int kind) { return makeBoughtItem(kind); }
+inline std::string ironText() { return makeBoughtItem(50); }
+
+// An equipment text: prefix fields, base values, zero bonuses, no codes.
+inline std::string equipmentText(int kind, int element, int level, int gem1, int gem2, int a, int b,
+                                 const std::string& codes = "000000") {
+  return zeroPad(kind, 2) + std::to_string(element) + zeroPad(level, 2) + std::to_string(gem1) +
+         std::to_string(gem2) + zeroPad(a, 4) + zeroPad(b, 4) + "500" + zeroGroups(11) + "-" + codes;
+}
+
+class BenchTest : public ::testing::Test {
+ protected:
+  TestGame t;
+  Game& g = t.game;
+  GameState& s = t.state();
+
+  void SetUp() override {
+    s.characterName = "剑侠客";
+    s.playerName = "铁匠";
+    s.gender = "b";
+    s.stamina = 200;
+    s.vitality = 150;
+    s.inventory.fill("");
+    s.equipment.fill(EMPTY_EQUIPMENT);
+    g.ensure("main");
+    g.show("main", false);
+    openBench(g);
+  }
+  std::string message() { return t.control("hecheng", "hc_ms").text; }
+  // Puts items straight onto the bench, as placing would have.
+  void lay(const std::string& one, const std::string& two) {
+    s.benchSlot1 = one;
+    s.benchSlot2 = two;
+    showBenchSlots(g);
+  }
+  std::string click(const std::string& control, int index = -1) { return t.click("hecheng", control, index); }
+  std::string dblclick(int slot) {
+    t.click("hecheng", "playergoods", slot);
+    return t.dblclick("hecheng", "playergoods", slot);
+  }
+  int itemsInBag() {
+    int n = 0;
+    for (const auto& item : s.inventory) n += item.empty() ? 0 : 1;
+    return n;
+  }
+};
+
+}  // namespace zxj::testing

@@ -1,0 +1,152 @@
+// Gem synthesis: success and failure by level, the top level, refusals.
+#include <optional>
+
+#include "CraftingSupport.h"
+#include "crafting/Synthesis.h"
+
+namespace zxj::testing {
+namespace {
+
+constexpr double UNUSED = 0.77;  // queued last: must still be there afterwards
+
+struct SynthCase {
+  const char* name;
+  int digit, level;
+  std::optional<double> draw;  // none below level 7
+  int resultLevel;
+  const char* message;
+};
+
+const SynthCase SYNTHESES[] = {
+    {"BoughtSunStones", 7, 1, std::nullopt, 2, "合成成功！"},
+    {"LevelSixAlways", 5, 6, std::nullopt, 7, "合成成功！"},
+    {"LevelSevenWins", 5, 7, 0.3, 8, "合成成功！"},
+    {"LevelSevenLoses", 5, 7, 0.6, 7, "合成失败，损失了一块宝石！"},
+    {"LevelNineWins", 5, 9, 0.2, 10, "合成成功！"},
+    {"LevelElevenLoses", 1, 11, 0.5, 11, "合成失败，损失了一块宝石！"},
+    {"LevelTwelveWins", 2, 12, 0.2, 13, "合成成功！"},
+    {"LevelTwelveLoses", 2, 12, 0.3, 12, "合成失败，损失了一块宝石！"},
+    {"LevelSixteenWins", 3, 16, 0.24, 17, "合成成功！"},
+    {"LevelSixteenLoses", 3, 16, 0.25, 16, "合成失败，损失了一块宝石！"},
+    {"LevelSeventeenWins", 4, 17, 0.1, 18, "合成成功！"},
+    {"LevelSeventeenLoses", 4, 17, 0.17, 17, "合成失败，损失了一块宝石！"},
+    {"LevelNineteenWins", 6, 19, 0.15, 20, "合成成功！"},
+    {"LevelNineteenLoses", 6, 19, 0.5, 19, "合成失败，损失了一块宝石！"},
+};
+
+void PrintTo(const SynthCase& c, std::ostream* os) { *os << c.name; }
+
+class Synthesis : public BenchTest, public ::testing::WithParamInterface<SynthCase> {};
+
+TEST_P(Synthesis, TwoEqualGemsGiveOneGem) {
+  const SynthCase& c = GetParam();
+  s.inventory.set(1, bookText(44));
+  s.inventory.set(2, gemText(c.digit, c.level));
+  s.inventory.set(4, gemText(c.digit, c.level));
+  dblclick(2);
+  dblclick(4);
+  if (c.draw) t.random.push(*c.draw);
+  t.random.push(UNUSED);
+
+  EXPECT_EQ(click("hechenggoods"), "");
+  EXPECT_EQ(message(), c.message);
+  EXPECT_EQ(t.random.pending(), 1u);
+  const std::string result = s.inventory.get(2, "");
+  EXPECT_EQ(result, gemText(c.digit, c.resultLevel));
+  EXPECT_EQ(result.substr(3, 2), zeroPad(c.resultLevel, 2));
+  EXPECT_TRUE(isWellFormedItem(result));
+  EXPECT_EQ(itemsInBag(), 2);
+  EXPECT_EQ(s.stamina, 180);
+  EXPECT_EQ(s.display.yx_tl, "180/1465");
+  EXPECT_EQ(s.display.yx_hl, "150/1465");
+  EXPECT_TRUE(s.benchSlot1.empty());
+  EXPECT_TRUE(s.benchSlot2.empty());
+  EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
+  EXPECT_FALSE(t.control("hecheng", "hcgood2").visible);
+  EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, "item:" + std::to_string(50 + c.digit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Synthesis, ::testing::ValuesIn(SYNTHESES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BenchTest, SynthesisWithExactlyTwentyStaminaLeavesNone) {
+  s.stamina = 20;
+  lay(gemText(1, 1), gemText(1, 1));
+  click("hechenggoods");
+  EXPECT_EQ(message(), "合成成功！");
+  EXPECT_EQ(s.stamina, 0);
+  EXPECT_EQ(s.display.yx_tl, "0/1465");
+  EXPECT_EQ(s.inventory.get(1, ""), gemText(1, 2));
+}
+
+struct SynthRefusal {
+  const char* name;
+  std::string one, two;
+  int stamina;
+  const char* message;
+};
+
+const SynthRefusal SYNTH_REFUSALS[] = {
+    {"NothingOnSlotOne", "", gemText(7, 1), 200, "材料不全！"},
+    {"NothingOnSlotTwo", gemText(7, 1), "", 200, "材料不全！"},
+    {"LevelsDiffer", gemText(3, 3), gemText(3, 4), 200, "这样不能合成的哦！"},
+    {"KindsDiffer", gemText(3, 5), gemText(4, 5), 200, "这样不能合成的哦！"},
+    {"TwoEqualBooks", bookText(46), bookText(46), 200, "这样不能合成的哦！"},
+    {"TwoIrons", ironText(), ironText(), 200, "这样不能合成的哦！"},
+    {"BookAndGem", bookText(44), gemText(1, 1), 200, "这样不能合成的哦！"},
+    {"TwoEqualWeapons", equipmentText(16, 1, 0, 0, 0, 561, 483), equipmentText(16, 1, 0, 0, 0, 561, 483), 200,
+     "这样不能合成的哦！"},
+    {"Tired", gemText(2, 4), gemText(2, 4), 19, "体力不支，无法合成！"},
+    // The top level cannot grow: refused before the gems or stamina go.
+    {"TopLevel", gemText(6, 20), gemText(6, 20), 200, "无法合成更高级的宝石了！"},
+    {"TopLevelAndTired", gemText(6, 20), gemText(6, 20), 5, "无法合成更高级的宝石了！"},
+};
+
+void PrintTo(const SynthRefusal& c, std::ostream* os) { *os << c.name; }
+
+class SynthesisRefused : public BenchTest, public ::testing::WithParamInterface<SynthRefusal> {};
+
+TEST_P(SynthesisRefused, OnlyTheMessageChanges) {
+  const SynthRefusal& c = GetParam();
+  s.stamina = static_cast<int16_t>(c.stamina);
+  showStamina(s);
+  s.inventory.set(3, gemText(5, 5));
+  lay(c.one, c.two);
+  const GameState before = s;
+  t.random.push(UNUSED);
+
+  click("hechenggoods");
+  EXPECT_EQ(message(), c.message);
+  EXPECT_EQ(s, before);
+  EXPECT_EQ(t.random.pending(), 1u);
+  EXPECT_EQ(t.control("hecheng", "hcgood1").visible, !c.one.empty());
+  EXPECT_EQ(t.control("hecheng", "hcgood2").visible, !c.two.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SynthesisRefused, ::testing::ValuesIn(SYNTH_REFUSALS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BenchTest, TopLevelGemsGoBackToTheBagOnClosing) {
+  s.inventory.set(1, gemText(7, 20));
+  s.inventory.set(2, gemText(7, 20));
+  dblclick(1);
+  dblclick(2);
+  click("hechenggoods");
+  click("Image1");
+  EXPECT_EQ(s.inventory.get(1, ""), gemText(7, 20));
+  EXPECT_EQ(s.inventory.get(2, ""), gemText(7, 20));
+  EXPECT_EQ(s.stamina, 200);
+}
+
+TEST_F(BenchTest, AMalformedHeadIsRefused) {
+  lay(gemText(1, 1), gemText(1, 1));
+  const GameState before = s;
+  for (const char* head : {"", "510", "5100x", "44000", "510011"}) {
+    synthesiseGem(g, head);
+    EXPECT_EQ(message(), "这样不能合成的哦！") << head;
+    EXPECT_EQ(s, before) << head;
+  }
+}
+
+}  // namespace
+}  // namespace zxj::testing
