@@ -214,6 +214,30 @@ TEST(ShellCreation, BlankNameIsRefusedAndTheBoxEmptied) {
   }
 }
 
+TEST(ShellCreation, NameTheSaveFileCannotHoldIsRefused) {
+  for (const char* bad : {"a+b", " 英雄+ ", "\U0001F600"}) {
+    SCOPED_TRACE(bad);
+    TestGame t;
+    t.game.start();
+    t.click("start", "Image2");
+    const std::string gender = t.state().gender;
+    t.game.type("come", "Text1", -1, bad);
+    t.click("come", "enter");
+    ASSERT_EQ(t.game.messageLog.size(), 1u);
+    EXPECT_EQ(t.game.messageLog[0].text, "名字中含有无法保存的字符，请换一个名字！");
+    EXPECT_FALSE(t.game.messageLog[0].yesNo);
+    EXPECT_EQ(text(t, "come", "Text1"), "");
+    EXPECT_EQ(t.game.screen("main"), nullptr);
+    EXPECT_TRUE(t.game.acceptsInput("come"));
+    EXPECT_EQ(t.state().playerName, "");
+    EXPECT_EQ(t.state().gender, gender);
+    // A good name afterwards starts the game.
+    t.game.type("come", "Text1", -1, "good");
+    t.click("come", "enter");
+    EXPECT_EQ(t.state().playerName, "good");
+  }
+}
+
 TEST(ShellCreation, NameKeepsInnerAndOtherWhiteSpaceAndIsCutToEight) {
   struct Case {
     const char* typed;
