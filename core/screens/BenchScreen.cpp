@@ -62,21 +62,19 @@ BenchScreen::BenchScreen() : Screen("hecheng") {
   height = HEIGHT;
   background = "bg:hecheng";
 
-  add(label("Label1", "铸造台", 240, 150, 2400, 390, GOLD, Align::Left, {FontFace::Kai, 15, true}));
   add(picture("Image1", -1, "close", 8040, 120, 270, 270));
 
-  // The two bench slots; an empty one shows the bare slot behind it.
+  // The two bench slots, hidden while empty (the background shows their wells).
   for (int n = 1; n <= 2; ++n) {
     const int x = n == 1 ? BENCH1_LEFT : BENCH2_LEFT;
-    add(picture("hcback" + std::to_string(n), -1, "nonegood", x, BENCH_TOP, SLOT_SIZE, SLOT_SIZE));
     Control slot = picture("hcgood" + std::to_string(n), -1, "", x, BENCH_TOP, SLOT_SIZE, SLOT_SIZE);
     slot.visible = false;
     add(slot);
   }
-  add(label("Label2", "＋", BENCH1_LEFT + SLOT_SIZE, BENCH_TOP + 210, BENCH2_LEFT - BENCH1_LEFT - SLOT_SIZE, 330,
+  add(label("Label1", "＋", BENCH1_LEFT + SLOT_SIZE, BENCH_TOP + 210, BENCH2_LEFT - BENCH1_LEFT - SLOT_SIZE, 330,
             GOLD, Align::Center, {FontFace::Song, 15, true}));
-  add(label("Label3", "材料一", BENCH1_LEFT, BENCH_TOP + SLOT_SIZE + 60, SLOT_SIZE, 240, GOLD, Align::Center));
-  add(label("Label4", "材料二", BENCH2_LEFT, BENCH_TOP + SLOT_SIZE + 60, SLOT_SIZE, 240, GOLD, Align::Center));
+  add(label("Label2", "材料一", BENCH1_LEFT, BENCH_TOP + SLOT_SIZE + 180, SLOT_SIZE, 240, GOLD, Align::Center));
+  add(label("Label3", "材料二", BENCH2_LEFT, BENCH_TOP + SLOT_SIZE + 180, SLOT_SIZE, 240, GOLD, Align::Center));
 
   // Forge, synthesise, inlay, each with what it needs written below.
   struct Button {
@@ -90,20 +88,20 @@ BenchScreen::BenchScreen() : Screen("hecheng") {
   for (int i = 0; i < 3; ++i) {
     const int x = 4200 + 1320 * i;
     add(picture(buttons[i].name, -1, std::string("btn:") + buttons[i].caption, x, BUTTON_TOP, BUTTON_W, BUTTON_H));
-    add(label("Label" + std::to_string(5 + i), buttons[i].hint, x - 120, BUTTON_TOP + BUTTON_H + 90, BUTTON_W + 240,
+    add(label("Label" + std::to_string(4 + i), buttons[i].hint, x - 120, BUTTON_TOP + BUTTON_H + 90, BUTTON_W + 240,
               240, GOLD, Align::Center));
   }
 
-  add(label("hc_ms", "", 600, 1980, 7240, 270, YELLOW, Align::Center, {FontFace::Song, 10.5, false}));
+  add(label("hc_ms", "", 600, 2040, 7240, 270, YELLOW, Align::Center, {FontFace::Song, 10.5, false}));
 
-  add(label("Label8", "行囊", BAG_LEFT, BAG_TOP - 300, 900, 240, GOLD, Align::Left, {FontFace::Kai, 10.5, true}));
+  add(label("Label7", "行囊", BAG_LEFT, BAG_TOP - 300, 900, 240, GOLD, Align::Left, {FontFace::Kai, 10.5, true}));
   for (int k = 1; k <= 24; ++k) {
     const int row = (k - 1) / 8, col = (k - 1) % 8;
     add(picture("playergoods", k, "nonegood", BAG_LEFT + col * BAG_STEP, BAG_TOP + row * BAG_STEP, SLOT_SIZE,
                 SLOT_SIZE));
   }
   add(picture("throw", -1, "btn:丢弃", 7080, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W, BUTTON_H));
-  add(label("Label9", "双击行囊中的物品放上铸造台，单击铸造台上的物品取回。", BAG_LEFT, 5160, 7400, 240));
+  add(label("Label8", "双击行囊中的物品放上铸造台，单击铸造台上的物品取回。", BAG_LEFT, 5160, 7400, 240));
 
   for (int i = 1; i <= 4; ++i) {
     Control line;

@@ -238,10 +238,10 @@ TEST_F(BenchScreenTest, HoldingABagItemShowsTheDescription) {
 }
 
 // Every control the player sees lies inside the window and none covers
-// another, except each bench slot over its bare backing.
+// another.
 TEST_F(BenchTest, LayoutFitsTheWindowWithoutOverlaps) {
   const Screen& b = *g.screen("hecheng");
-  const std::set<std::string> layered = {"hcback1", "hcback2", "backpic", "sx_good", "sxshow"};
+  const std::set<std::string> layered = {"backpic", "sx_good", "sxshow"};
   std::vector<const Control*> shown;
   for (const auto& c : b.controls) {
     if (c.kind == ControlKind::Line || layered.count(c.name)) continue;
