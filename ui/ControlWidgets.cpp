@@ -17,13 +17,25 @@ void PictureView::setKey(const QString& key) {
   update();
 }
 
+void PictureView::setChosen(bool chosen) {
+  if (chosen == chosen_) return;
+  chosen_ = chosen;
+  update();
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
-  if (key_.isEmpty() || width() <= 0 || height() <= 0) return;
+  if (width() <= 0 || height() <= 0) return;
+  QPainter p(this);
+  if (chosen_) {
+    p.setPen(QPen(QColor(0xFF, 0xD7, 0x4A), 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+  if (key_.isEmpty()) return;
   const qreal dpr = devicePixelRatioF();
   if (cached_.isNull() || cached_.deviceIndependentSize().toSize() != size() || cached_.devicePixelRatio() != dpr)
     cached_ = art::picture(key_, size(), dpr);
-  QPainter p(this);
-  p.drawPixmap(QRect(QPoint(0, 0), size()), cached_);
+  const int inset = chosen_ ? 2 : 0;
+  p.drawPixmap(rect().adjusted(inset, inset, -inset, -inset), cached_);
 }
 
 LinesOverlay::LinesOverlay(QWidget* parent) : QWidget(parent) {

@@ -17,6 +17,9 @@ class PictureView : public QWidget {
   explicit PictureView(QWidget* parent);
   void setKey(const QString& key);
   const QString& key() const { return key_; }
+  // A chosen picture (the character or pet picked) wears a bright frame.
+  void setChosen(bool chosen);
+  bool chosen() const { return chosen_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -24,6 +27,7 @@ class PictureView : public QWidget {
  private:
   QString key_;
   QPixmap cached_;
+  bool chosen_ = false;
 };
 
 // Covers the whole window, lets every mouse event through, draws lines.

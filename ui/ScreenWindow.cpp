@@ -307,6 +307,7 @@ void ScreenWindow::applyControl(Slot& slot, const Control& c) {
         }
         case ControlKind::Picture: {
           static_cast<PictureView*>(w)->setKey(qs(c.picture));
+          static_cast<PictureView*>(w)->setChosen(c.selected);
           w->setGeometry(r);
           break;
         }

@@ -1,0 +1,289 @@
+// The real game through its windows: start, creation, the main window and
+// its questions, all clicked as a player would.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "ControlWidgets.h"
+#include "Fonts.h"
+#include "Game.h"
+#include "ScreenWindow.h"
+#include "TestHost.h"
+#include "Views.h"
+
+using namespace zxj;
+using namespace zxj::testing;
+using zxj::ui::PictureView;
+using zxj::ui::ScreenWindow;
+using zxj::ui::Views;
+
+namespace {
+
+const std::string PLAYER = "试剑";
+
+struct Play {
+  QTemporaryDir dir;
+  ScriptedDialogs dialogs;
+  ScriptedRandom random{7};
+  Game game{dialogs, random, std::filesystem::path(dir.path().toStdString())};
+  Views views{game};
+
+  Play() {
+    QDir(dir.path()).mkpath("datax/rwani");
+    game.start();
+    views.refresh();
+  }
+  ScreenWindow* win(const std::string& screen) { return views.window(screen); }
+  QWidget* widget(const std::string& screen, const std::string& name, int index = -1) {
+    ScreenWindow* w = win(screen);
+    return w ? w->widgetFor(name, index) : nullptr;
+  }
+  QString labelText(const std::string& name) {
+    auto* l = qobject_cast<QLabel*>(widget("main", name));
+    return l ? l->text() : QStringLiteral("<none>");
+  }
+  QPoint centre(const std::string& screen, const std::string& name, int index) {
+    return widget(screen, name, index)->geometry().center();
+  }
+  void click(const std::string& screen, const std::string& name, int index = -1) {
+    QTest::mouseClick(win(screen)->windowHandle(), Qt::LeftButton, {}, centre(screen, name, index));
+  }
+  bool shown(const std::string& screen) {
+    ScreenWindow* w = win(screen);
+    return w && w->isVisible();
+  }
+  // New game: character 3, pet 2, the second sect, a name, confirm.
+  void createCharacter() {
+    click("start", "Image2");
+    QVERIFY(shown("come"));
+    click("come", "rw", 3);
+    click("come", "rw_s", 2);
+    click("come", "menpaia", 2);
+    auto* name = qobject_cast<QLineEdit*>(widget("come", "Text1"));
+    QVERIFY(name);
+    name->setFocus();
+    typeText(name, QString::fromStdString(PLAYER));
+    QCOMPARE(game.screen("come")->find("Text1")->text, PLAYER);
+    click("come", "enter");
+    QVERIFY(shown("main"));
+  }
+};
+
+// Every widget of a window shows what its control holds, where it says.
+void compareWithModel(ScreenWindow* w, const Screen& s) {
+  for (const auto& c : s.controls) {
+    QWidget* wd = w->widgetFor(c.name, c.index);
+    const QString where = QString::fromStdString(s.name() + "." + c.key());
+    QVERIFY2(wd, qPrintable(where));
+    if (c.kind == ControlKind::Line) continue;
+    QVERIFY2(wd->isVisibleTo(w) == c.visible, qPrintable(where));
+    const QRect r(qRound(c.left / 15.0), qRound(c.top / 15.0), qRound(c.width / 15.0), qRound(c.height / 15.0));
+    if (c.kind == ControlKind::Label && c.width == 0)
+      QCOMPARE(wd->pos(), r.topLeft());
+    else
+      QVERIFY2(wd->geometry() == r, qPrintable(where));
+    if (c.kind == ControlKind::Label) {
+      auto* l = qobject_cast<QLabel*>(wd);
+      QString text = QString::fromStdString(c.text);
+      text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      QVERIFY2(l->text() == text, qPrintable(where));
+      const QColor colour = c.color ? ui::fromRgb(*c.color) : ui::defaultTextColor();
+      QVERIFY2(l->palette().color(QPalette::WindowText) == colour, qPrintable(where));
+    }
+    if (c.kind == ControlKind::Picture)
+      QVERIFY2(qobject_cast<PictureView*>(wd)->key() == QString::fromStdString(c.picture), qPrintable(where));
+  }
+}
+
+}  // namespace
+
+class GameViewsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startScreenShowsItsButtons();
+  void newGameLeadsToTheMainWindow();
+  void holdingAnAddButtonRepeats();
+  void exitAsksFirst();
+  void closeBoxEndsTheGameWithoutAQuestion();
+  void restartGoesBackToTheStartScreen();
+  void mainWindowSnapsBackToItsGeometry();
+  void helpOpensModalAndClosesOnARightPress();
+  void quitOnTheStartScreen();
+};
+
+void GameViewsTest::startScreenShowsItsButtons() {
+  Play p;
+  QVERIFY(p.shown("start"));
+  QCOMPARE(p.win("start")->windowTitle(), QStringLiteral("铸星记"));
+  QCOMPARE(p.win("start")->size(), QSize(512, 402));
+  compareWithModel(p.win("start"), *p.game.screen("start"));
+  // Screens not yet made have no windows.
+  QVERIFY(!p.win("main"));
+  QVERIFY(!p.win("come"));
+}
+
+void GameViewsTest::newGameLeadsToTheMainWindow() {
+  Play p;
+  p.click("start", "Image2");
+  QVERIFY(p.shown("come"));
+  QVERIFY(!p.shown("start"));
+  QCOMPARE(p.win("come")->windowModality(), Qt::ApplicationModal);
+  compareWithModel(p.win("come"), *p.game.screen("come"));
+
+  p.click("come", "rw", 5);
+  QVERIFY(qobject_cast<PictureView*>(p.widget("come", "rw", 5))->chosen());
+  QVERIFY(!qobject_cast<PictureView*>(p.widget("come", "rw", 1))->chosen());
+  compareWithModel(p.win("come"), *p.game.screen("come"));
+
+  // Confirming without a name is refused with a message; creation stays.
+  p.click("come", "enter");
+  QCOMPARE(p.dialogs.shown.size(), std::size_t(1));
+  QVERIFY(p.shown("come"));
+
+  p.win("come")->close();  // cancel by the close box
+  QVERIFY(p.shown("start"));
+  QVERIFY(!p.shown("come"));
+
+  p.createCharacter();
+  QTRY_VERIFY(!p.win("come"));
+  QVERIFY(!p.shown("start"));
+  ScreenWindow* main = p.win("main");
+  QVERIFY(main->windowTitle().contains(QString::fromStdString(PLAYER)));
+  QCOMPARE(main->windowModality(), Qt::NonModal);
+  QCOMPARE(p.labelText("yx_name"), QString::fromStdString(PLAYER));
+  QCOMPARE(p.labelText("yx_ql"), QStringLiteral("890"));
+  QCOMPARE(p.labelText("yx_tl"), QStringLiteral("200/1465"));
+  QCOMPARE(p.labelText("playermoney"), QStringLiteral("20000000两"));
+  compareWithModel(main, *p.game.screen("main"));
+  QVERIFY(p.views.timer("rqtime")->isActive());
+  QCOMPARE(p.views.timer("rqtime")->interval(), 3000);
+}
+
+void GameViewsTest::holdingAnAddButtonRepeats() {
+  Play p;
+  p.createCharacter();
+  const QString base = p.labelText("yx_tz");
+  QWindow* h = p.win("main")->windowHandle();
+  const QPoint button = p.centre("main", "point1", 1);
+  QTest::mousePress(h, Qt::LeftButton, {}, button);
+  QTimer* repeat = p.views.timer("point_1");
+  QVERIFY(repeat && repeat->isActive());
+  // Held: the free points run down tick by tick.
+  QTRY_VERIFY_WITH_TIMEOUT(p.labelText("yx_ql").toInt() <= 887, 20000);
+  QTest::mouseRelease(h, Qt::LeftButton, {}, button);
+  QVERIFY(!repeat->isActive());
+  const int spent = 890 - p.labelText("yx_ql").toInt();
+  QCOMPARE(p.labelText("yx_tz").toInt(), base.toInt() + spent);
+  auto* tz = qobject_cast<QLabel*>(p.widget("main", "yx_tz"));
+  QCOMPARE(tz->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+  const QString after = p.labelText("yx_ql");
+  // One click on the remove button gives one point back.
+  p.click("main", "point2", 1);
+  QCOMPARE(p.labelText("yx_ql").toInt(), after.toInt() + 1);
+}
+
+void GameViewsTest::exitAsksFirst() {
+  Play p;
+  p.createCharacter();
+  QSignalSpy ended(&p.views, &Views::ended);
+  p.dialogs.answers = {false};
+  p.click("main", "exit");
+  QCOMPARE(p.dialogs.shown.back(), std::string("真的要退出游戏吗？"));
+  QVERIFY(p.shown("main"));
+  QVERIFY(!p.game.exited);
+  QCOMPARE(ended.count(), 0);
+
+  p.dialogs.answers = {true};
+  p.click("main", "Image2");
+  QCOMPARE(p.dialogs.shown.back(), std::string("真的要退出游戏吗？"));
+  QVERIFY(p.game.exited);
+  QCOMPARE(ended.count(), 1);
+  QVERIFY(!p.shown("main"));
+  QVERIFY(!p.views.timer("rqtime")->isActive());
+}
+
+void GameViewsTest::closeBoxEndsTheGameWithoutAQuestion() {
+  Play p;
+  p.createCharacter();
+  const std::size_t asked = p.dialogs.shown.size();
+  QSignalSpy ended(&p.views, &Views::ended);
+  p.win("main")->close();
+  QCOMPARE(ended.count(), 1);
+  QCOMPARE(p.dialogs.shown.size(), asked);
+  QVERIFY(p.game.exited);
+}
+
+void GameViewsTest::restartGoesBackToTheStartScreen() {
+  Play p;
+  p.createCharacter();
+  p.dialogs.answers = {false};
+  p.click("main", "restart");
+  QCOMPARE(p.dialogs.shown.back(), std::string("您确定要重新开始游戏吗？"));
+  QVERIFY(p.shown("main"));
+  QVERIFY(!p.shown("start"));
+
+  p.dialogs.answers = {true};
+  p.click("main", "restart");
+  QVERIFY(!p.shown("main"));
+  QVERIFY(p.shown("start"));
+  QCOMPARE(p.win("start")->windowModality(), Qt::NonModal);
+  // The main window lives on, hidden, and comes back with the next game.
+  QVERIFY(p.win("main"));
+  p.createCharacter();
+  QVERIFY(p.shown("main"));
+}
+
+void GameViewsTest::mainWindowSnapsBackToItsGeometry() {
+  Play p;
+  p.createCharacter();
+  ScreenWindow* main = p.win("main");
+  const Screen& model = *p.game.screen("main");
+  const QSize size(qRound(model.width / 15.0), qRound(model.height / 15.0));
+  const QPoint pos(qRound(model.left / 15.0), qRound(model.top / 15.0));
+  QCOMPARE(main->size(), size);
+  QCOMPARE(main->pos(), pos);
+  main->move(300, 300);
+  main->resize(size.width() + 80, size.height() - 40);
+  QTRY_COMPARE(main->size(), size);
+  QCOMPARE(main->pos(), pos);
+}
+
+void GameViewsTest::helpOpensModalAndClosesOnARightPress() {
+  Play p;
+  p.createCharacter();
+  p.click("main", "help");
+  QVERIFY(p.shown("helps"));
+  QCOMPARE(p.win("helps")->windowModality(), Qt::ApplicationModal);
+  compareWithModel(p.win("helps"), *p.game.screen("helps"));
+  auto* text = qobject_cast<QPlainTextEdit*>(p.widget("helps", "Text1"));
+  QVERIFY(text && text->toPlainText().contains(QStringLiteral("软件名：铸星记")));
+
+  // A left click on the background leaves it open; a right press closes it.
+  ScreenWindow* help = p.win("helps");
+  const QPoint empty(help->width() - 3, help->height() - 3);
+  QVERIFY(help->childAt(empty) == nullptr);
+  QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, empty);
+  QVERIFY(p.shown("helps"));
+  QTest::mousePress(help->windowHandle(), Qt::RightButton, {}, empty);
+  QVERIFY(!p.shown("helps"));
+  QVERIFY(p.shown("main"));
+}
+
+void GameViewsTest::quitOnTheStartScreen() {
+  Play p;
+  QSignalSpy ended(&p.views, &Views::ended);
+  p.click("start", "Image4");
+  QCOMPARE(ended.count(), 1);
+  QVERIFY(!p.shown("start"));
+}
+
+QTEST_MAIN(GameViewsTest)
+#include "GameViewsTest.moc"

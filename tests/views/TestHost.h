@@ -1,0 +1,152 @@
+#pragma once
+// A stand-in game for view tests: screens built by the test, every input
+// written down instead of acted on.
+#include <QDir>
+#include <QtTest>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "Game.h"
+#include "Host.h"
+
+namespace zxj::testing {
+
+struct Input {
+  std::string what;  // mouse, type, select, tick, close
+  std::string screen, control;
+  int index = -1;
+  MouseEvent e;
+  std::string text;
+  int row = -1;
+  bool operator==(const Input&) const = default;
+};
+
+inline const char* kindName(MouseKind k) {
+  switch (k) {
+    case MouseKind::Click: return "click";
+    case MouseKind::DblClick: return "dblclick";
+    case MouseKind::Press: return "press";
+    case MouseKind::Release: return "release";
+  }
+  return "?";
+}
+
+// "press L pic 60,75": what the game was told, short enough to compare.
+inline std::string describe(const Input& in) {
+  if (in.what != "mouse") return in.what + " " + in.screen + " " + in.control;
+  std::string s = std::string(kindName(in.e.kind)) + (in.e.button == MouseButton::Left ? " L " : " R ") + in.control;
+  if (in.index >= 0) s += "(" + std::to_string(in.index) + ")";
+  return s;
+}
+
+class TestHost : public ui::Host {
+ public:
+  std::vector<std::unique_ptr<Screen>> list;
+  std::set<std::string> modal;
+  bool over = false;
+  QTemporaryDir dir;
+  std::vector<Input> log;
+  std::function<void(const Input&)> onInput;  // runs inside the game's turn
+
+  Screen& addScreen(const std::string& name, int width = 6000, int height = 4500) {
+    list.push_back(std::make_unique<Screen>(name));
+    Screen& s = *list.back();
+    s.caption = name;
+    s.visible = true;
+    s.left = 1500;
+    s.top = 1200;
+    s.width = width;
+    s.height = height;
+    return s;
+  }
+  Screen* get(const std::string& name) {
+    for (auto& s : list)
+      if (s->name() == name) return s.get();
+    return nullptr;
+  }
+  void remove(const std::string& name) {
+    std::erase_if(list, [&](auto& s) { return s->name() == name; });
+  }
+  std::vector<std::string> mice() const {
+    std::vector<std::string> out;
+    for (const auto& in : log)
+      if (in.what == "mouse") out.push_back(describe(in));
+    return out;
+  }
+
+  std::vector<std::string> screens() const override {
+    std::vector<std::string> names;
+    for (const auto& s : list) names.push_back(s->name());
+    return names;
+  }
+  const Screen* screen(const std::string& name) const override {
+    for (const auto& s : list)
+      if (s->name() == name) return s.get();
+    return nullptr;
+  }
+  bool isModal(const std::string& name) const override { return modal.count(name) > 0; }
+  bool exited() const override { return over; }
+  std::filesystem::path dataDir() const override { return dir.path().toStdString(); }
+
+  std::string mouse(const std::string& screen, const std::string& control, int index, const MouseEvent& e) override {
+    return record({"mouse", screen, control, index, e, "", -1});
+  }
+  std::string type(const std::string& screen, const std::string& control, int index, const std::string& text) override {
+    if (Screen* s = get(screen))
+      if (Control* c = s->find(control, index)) c->text = text;
+    return record({"type", screen, control, index, {}, text, -1});
+  }
+  std::string select(const std::string& screen, const std::string& control, int index, int row) override {
+    if (Screen* s = get(screen))
+      if (Control* c = s->find(control, index)) c->selectedRow = row;
+    return record({"select", screen, control, index, {}, "", row});
+  }
+  std::string tick(const std::string& timer) override { return record({"tick", "", timer, -1, {}, "", -1}); }
+  std::string closeBox(const std::string& screen) override { return record({"close", screen, "", -1, {}, "", -1}); }
+
+ private:
+  std::string record(Input in) {
+    log.push_back(in);
+    if (onInput) onInput(in);
+    return {};
+  }
+};
+
+// Message boxes that answer from a queue and never block.
+class ScriptedDialogs : public Dialogs {
+ public:
+  std::deque<bool> answers;  // empty → No
+  std::vector<std::string> shown;
+  void inform(const std::string& text) override { shown.push_back(text); }
+  bool ask(const std::string& text) override {
+    shown.push_back(text);
+    if (answers.empty()) return false;
+    const bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+// Types text of any script into a widget, one key per character.
+inline void typeText(QWidget* w, const QString& text) {
+  for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+inline Control control(const std::string& name, ControlKind kind, int left, int top, int width, int height,
+                       const std::string& text = "", int index = -1) {
+  Control c;
+  c.name = name;
+  c.index = index;
+  c.kind = kind;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.text = text;
+  return c;
+}
+
+}  // namespace zxj::testing
