@@ -59,7 +59,7 @@ std::vector<QImage> animationFrames(int character, int digit) {
     pose.sway = qSin(t - M_PI / 3);
     pose.weapon = animationWeapon(character, digit);
     // The figure stands a little left of centre, leaving room for the weapon.
-    drawCharacter(p, QRectF(8, 10, 150, 146), character, pose);
+    drawCharacter(p, QRectF(4, 4, 156, 154), character, pose);
     p.end();
     frames.push_back(img);
   }

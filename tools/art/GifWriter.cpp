@@ -222,7 +222,8 @@ bool writeGif(const QString& path, const std::vector<QImage>& frames, int delayC
     return false;
   }
   QFile::remove(path);
-  return QFile::rename(QString::fromLocal8Bit(tmp), path);
+  if (!QFile::rename(QString::fromLocal8Bit(tmp), path)) return false;
+  return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 }  // namespace zxj::art

@@ -98,6 +98,60 @@ bool writePngs(const QString& out) {
     if (s && !screenShot(*s).save(out + QStringLiteral("/screen-") + QLatin1String(name) + QStringLiteral(".png")))
       return false;
   }
+  // Contact sheets: items, then the people and pets.
+  {
+    QImage sheet(12 * 104, 5 * 104, QImage::Format_RGB32);
+    sheet.fill(QColor(90, 90, 90));
+    QPainter p(&sheet);
+    for (int k = 1; k <= 57; ++k)
+    {
+      QImage icon = zxj::art::render(QStringLiteral("item:%1").arg(k), {50, 50}, 2);
+      icon.setDevicePixelRatio(1);  // shown at twice the size, to look closely
+      p.drawImage(((k - 1) % 12) * 104 + 2, ((k - 1) / 12) * 104 + 2, icon);
+    }
+    p.end();
+    if (!sheet.save(out + QStringLiteral("/sheet-items.png"))) return false;
+  }
+  {
+    QImage sheet(12 * 260, 800, QImage::Format_RGB32);
+    sheet.fill(QColor(90, 90, 90));
+    QPainter p(&sheet);
+    for (int i = 1; i <= 12; ++i) {
+      zxj::Size s = zxj::figureSize(i);
+      p.drawImage((i - 1) * 260, 0, zxj::art::render(QStringLiteral("head:%1").arg(i), {81, 81}, 2));
+      p.drawImage((i - 1) * 260, 170, zxj::art::render(QStringLiteral("portrait:%1").arg(i), {129, 117}, 2));
+      p.drawImage((i - 1) * 260, 410, zxj::art::render(QStringLiteral("figure:%1").arg(i), twips(s.width, s.height), 2));
+    }
+    for (int i = 1; i <= 4; ++i)
+      p.drawImage(170 + (i - 1) * 110, 0, zxj::art::render(QStringLiteral("pet:%1").arg(i), {50, 50}, 2));
+    p.end();
+    if (!sheet.save(out + QStringLiteral("/sheet-people.png"))) return false;
+  }
+  {
+    // Everything small, in a flow at twice the size.
+    QImage sheet(1400, 700, QImage::Format_RGB32);
+    sheet.fill(QColor(90, 90, 90));
+    QPainter p(&sheet);
+    int x = 4, y = 4, rowH = 0;
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+      const QString& k = it.key();
+      if (k.startsWith("bg:") || k.startsWith("item:") || k.startsWith("figure:") || k.startsWith("portrait:") ||
+          k.startsWith("head:") || k.startsWith("deco:help"))
+        continue;
+      QImage img = zxj::art::render(k, it.value(), 2);
+      img.setDevicePixelRatio(1);
+      if (x + img.width() > sheet.width()) {
+        x = 4;
+        y += rowH + 4;
+        rowH = 0;
+      }
+      p.drawImage(x, y, img);
+      x += img.width() + 4;
+      rowH = qMax(rowH, img.height());
+    }
+    p.end();
+    if (!sheet.save(out + QStringLiteral("/sheet-small.png"))) return false;
+  }
   // Every animation's first frame, side by side.
   QImage sheet(zxj::art::ANIMATION_WIDTH * 7, zxj::art::ANIMATION_HEIGHT * 12, QImage::Format_RGB32);
   QPainter p(&sheet);

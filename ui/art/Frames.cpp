@@ -32,7 +32,7 @@ void lacquer(QPainter& p, const QRectF& r, quint32 seed) {
   Noise n(seed);
   p.save();
   p.setClipRect(r);
-  p.setPen(QPen(QColor(255, 200, 120, 16), 1.4));
+  p.setPen(QPen(QColor(255, 200, 120, 11), 1.4));
   p.setBrush(Qt::NoBrush);
   int count = int(r.width() * r.height() / 9000) + 4;
   for (int i = 0; i < count; ++i) {
@@ -131,9 +131,6 @@ void modelWells(QPainter& p, const zxj::Screen& s, qreal scale) {
       p.setPen(Qt::NoPen);
       p.setBrush(g);
       p.drawEllipse(r.center(), r.width() * 0.7, r.height() * 0.7);
-      QFont f = cjkFont(Face::Kai, r.height() * 0.32, true);
-      outlinedText(p, r, c.name == "hcgood1" ? QStringLiteral("材料一") : QStringLiteral("材料二"), f,
-                   QColor(200, 150, 90, 110), QColor(160, 110, 60, 110), QColor(0, 0, 0, 0), 0);
     }
   }
 }
@@ -409,14 +406,14 @@ void mainBackground(QPainter& p, const QRectF& r) {
   auto labelWell = [&](int l, int t, int w) {
     well(p, tw(l, t, w, 210).adjusted(-2, -1, 2, 1), QColor(24, 14, 10), 2);
   };
-  labelWell(7800, 480, 1200);   // 等级
-  labelWell(7800, 840, 2280);   // 称谓
-  labelWell(7800, 1200, 2280);  // 帮派
-  labelWell(7800, 1545, 2280);  // 门派
+  labelWell(7800, 480, 780);    // 等级
+  labelWell(7800, 840, 1860);   // 称谓
+  labelWell(7800, 1200, 1860);  // 帮派
+  labelWell(7800, 1545, 1860);  // 门派
   labelWell(9120, 500, 1260);   // 名字
-  labelWell(10200, 840, 570);   // 人气
-  labelWell(10200, 1200, 570);  // 善恶
-  labelWell(10200, 1540, 570);  // 功绩
+  labelWell(10200, 840, 480);   // 人气
+  labelWell(10200, 1200, 480);  // 善恶
+  labelWell(10200, 1540, 480);  // 功绩
   const Caption block[] = {{u"等级", 7800, 480},  {u"帮派", 7800, 1200},  {u"门派", 7800, 1545},
                            {u"名字", 9120, 500},  {u"人气", 10200, 840}, {u"善恶", 10200, 1200},
                            {u"功绩", 10200, 1540}};
@@ -529,8 +526,8 @@ void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand
     p.setPen(QPen(QColor(250, 210, 120, 200), qMax<qreal>(1, r.height() * 0.04), Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     for (int s : {-1, 1}) {
-      qreal cx = s < 0 ? face.left() + face.height() * 0.45 : face.right() - face.height() * 0.45;
-      qreal cy = face.center().y(), k = face.height() * 0.22;
+      qreal cx = s < 0 ? face.left() + face.height() * 0.36 : face.right() - face.height() * 0.36;
+      qreal cy = face.center().y(), k = face.height() * 0.17;
       QPainterPath cl;
       cl.moveTo(cx - s * k * 1.2, cy + k);
       cl.cubicTo(cx - s * k * 1.2, cy - k * 1.2, cx + s * k, cy - k * 1.2, cx + s * k * 0.6, cy);
@@ -538,7 +535,7 @@ void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand
       p.drawPath(cl);
     }
   }
-  QRectF text = face.adjusted(grand ? face.height() * 0.9 : 2, 0, grand ? -face.height() * 0.9 : -2, 0);
+  QRectF text = face.adjusted(grand ? face.height() * 0.5 : 2, 0, grand ? -face.height() * 0.5 : -2, 0);
   QFont f = cjkFont(Face::Kai, face.height() * (grand ? 0.72 : 0.8), true);
   qreal ow = qMax<qreal>(0.8, face.height() * 0.06);
   outlinedText(p, text, caption, f, GOLD_TOP, GOLD_BOTTOM, DARK_INK, ow);
@@ -691,8 +688,8 @@ void drawDecoration(QPainter& p, const QRectF& r, const QString& which) {
     g.setColorAt(1, QColor(40, 20, 12, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawRect(r);
-    drawCharacter(p, r.adjusted(2, 2, -2, -2), 3, Pose{0, 0, 16});
+    p.drawEllipse(r.center(), r.width() * 0.5, r.height() * 0.5);
+    drawCharacter(p, r.adjusted(2, 2, -2, -2), 3, Pose{0, 0, 5});
   }
   p.restore();
 }
@@ -729,11 +726,20 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
     screenFrame(p, r, title.isEmpty() ? QString() : title, barH, qHash(name));
     if (model) modelWells(p, *model, scale);
     if (name == QLatin1String("dagong")) luckyWheel(p, r);
-    if (name == QLatin1String("hecheng")) {
-      // An anvil glowing faintly in a free corner.
-      p.setOpacity(0.35);
-      forgeMotif(p, QPointF(r.right() - r.width() * 0.16, r.bottom() - r.height() * 0.2), r.width() * 0.08);
-      p.setOpacity(1);
+    if (name == QLatin1String("come")) {
+      // A lit floor where the chosen figure stands.
+      QPointF floor(r.width() * (2055 / 2.0 + 360) / 7950.0, r.height() * 4455.0 / 6960.0);
+      QRadialGradient g(floor - QPointF(0, r.height() * 0.2), r.height() * 0.34);
+      g.setColorAt(0, QColor(255, 210, 140, 45));
+      g.setColorAt(1, QColor(255, 210, 140, 0));
+      p.setPen(Qt::NoPen);
+      p.setBrush(g);
+      p.drawEllipse(floor - QPointF(0, r.height() * 0.2), r.height() * 0.2, r.height() * 0.34);
+      QRadialGradient f(floor, r.width() * 0.1);
+      f.setColorAt(0, QColor(255, 200, 120, 80));
+      f.setColorAt(1, QColor(255, 200, 120, 0));
+      p.setBrush(f);
+      p.drawEllipse(floor, r.width() * 0.1, r.height() * 0.025);
     }
   }
   p.restore();

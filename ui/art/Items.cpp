@@ -912,20 +912,21 @@ struct FamilyFit {
   qreal iconRotation;
   qreal iconScale;
   qreal gripY;
+  qreal iconFatten;  // widening across the weapon in an icon, so it reads at 50 px
 };
 const FamilyFit FIT[12] = {
-    {45, 1.0, 24},   // spears
-    {0, 0.85, 40},   // fans
-    {45, 1.0, 40},   // hammers
-    {40, 1.0, 38},   // axes
-    {45, 1.0, 38},   // blades (the glaive is re-gripped below)
-    {45, 1.0, 40},   // swords
-    {45, 1.0, 20},   // staves
-    {0, 1.1, 28},    // rings
-    {20, 0.95, 40},  // ribbons
-    {0, 1.0, 40},    // double swords
-    {10, 1.0, 36},   // claws
-    {30, 1.0, 44},   // whips
+    {45, 0.84, 24, 1.6},   // spears
+    {0, 0.9, 40, 1.0},     // fans
+    {45, 0.84, 40, 1.4},   // hammers
+    {40, 0.84, 38, 1.3},   // axes
+    {45, 0.84, 38, 1.35},  // blades (the glaive is re-gripped when held)
+    {45, 0.84, 40, 1.5},   // swords
+    {45, 0.84, 20, 1.45},  // staves
+    {0, 0.86, 28, 1.0},    // rings
+    {20, 0.76, 40, 1.1},   // ribbons
+    {0, 0.95, 40, 1.15},   // double swords
+    {10, 0.95, 36, 1.1},   // claws
+    {30, 0.78, 44, 1.2},   // whips
 };
 
 void weaponLocal(QPainter& p, int kind) {
@@ -1376,7 +1377,8 @@ void drawItemGlyph(QPainter& p, const QRectF& r, int kind) {
     const FamilyFit& fit = FIT[(kind - 1) / 3];
     p.translate(50, 50);
     p.rotate(fit.iconRotation);
-    p.scale(fit.iconScale * 0.72, fit.iconScale * 0.72);
+    if ((kind - 1) / 3 == 8) p.translate(10, 4);  // silk leans left of its frame
+    p.scale(fit.iconScale * fit.iconFatten, fit.iconScale);
     weaponLocal(p, kind);
   } else if (kind == 37) {
     cloak(p);
@@ -1413,11 +1415,13 @@ bool drawHeldWeapon(QPainter& p, int kind, bool offHand) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   if (fam == 9) {
+    p.scale(1.1, 1);
     p.translate(0, -26);
     shortSword(p, v);
   } else {
     qreal grip = FIT[fam].gripY;
     if (kind == 14) grip = 20;  // the long glaive is held lower on its shaft
+    p.scale(1 + (FIT[fam].iconFatten - 1) * 0.6, 1);
     p.translate(0, -grip);
     weaponLocal(p, kind);
   }

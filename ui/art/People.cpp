@@ -116,8 +116,9 @@ QPointF sleeve(QPainter& p, QPointF s, QPointF w, qreal w0, qreal w1, const QCol
 struct Hold {
   qreal scale, angle;
 };
-const Hold HOLD[12] = {{1.45, -8}, {0.7, -10}, {1.0, -14}, {1.05, -12}, {0.95, -20}, {0.95, -24},
-                       {1.2, -6},  {0.75, 0},  {1.0, -10}, {0.95, -28}, {0.6, -12}, {0.95, -18}};
+// Positive angles lean the tip away from the body.
+const Hold HOLD[12] = {{1.6, 8}, {0.9, 10}, {1.2, 15}, {1.25, 12}, {1.15, 20}, {1.15, 24},
+                       {1.35, 6}, {0.95, 0}, {1.2, 10}, {1.2, 28}, {0.8, 12},  {1.2, 18}};
 
 struct FigureState {
   const Look* L;
@@ -829,7 +830,7 @@ void figure(QPainter& p, int ch, const Pose& pose) {
   // Left arm hangs (or holds the pair's second weapon); right arm holds the weapon.
   bool pair = armed && (fam == 9 || fam == 10);
   QPointF lWrist = pair ? QPointF(-shW - 16, f.shoulderY + 44) : QPointF(-shW - 8, f.shoulderY + 50);
-  QPointF rWrist = armed ? QPointF(shW + 16, f.shoulderY + 42 + pose.breath) : QPointF(shW + 8, f.shoulderY + 50);
+  QPointF rWrist = armed ? QPointF(shW + 20, f.shoulderY + 40 + pose.breath) : QPointF(shW + 8, f.shoulderY + 50);
   qreal cuffW = L.female ? 19 : 17;
   QPointF lHand = sleeve(p, lShoulder, lWrist, 12, cuffW, L.robe, L.robe2, L.skin);
   if (pair) {
@@ -878,7 +879,7 @@ void drawCharacter(QPainter& p, const QRectF& box, int ch, const Pose& pose) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   // Figure units: about 110 wide (more for broad builds) and 232 high with hair.
-  const qreal unitsH = 236, unitsW = 76 + 64 * LOOKS[ch - 1].build * 0.5;
+  const qreal unitsH = 254, unitsW = 76 + 64 * LOOKS[ch - 1].build * 0.5;
   qreal s = qMin(box.height() / unitsH, box.width() / unitsW);
   p.translate(box.center().x(), box.bottom() - 1);
   p.scale(s, s);
