@@ -524,7 +524,7 @@ void drawFace(QPainter& p, const FigureState& f, int ch) {
   }
 }
 
-void drawFrontHair(QPainter& p, const FigureState& f, int ch) {
+void drawFrontHair(QPainter& p, const FigureState& f) {
   const Look& L = *f.L;
   qreal hy = f.headY, sw = f.sway * 2;
   QLinearGradient g(0, hy - 40, 0, hy + 20);
@@ -846,7 +846,7 @@ void figure(QPainter& p, int ch, const Pose& pose) {
   p.setBrush(L.skin.darker(108));
   p.drawRect(QRectF(-6, f.headY + 20, 12, f.shoulderY - f.headY - 18));
   drawFace(p, f, ch);
-  drawFrontHair(p, f, ch);
+  drawFrontHair(p, f);
   QPointF rHand;
   if (armed) {
     // The weapon goes behind the hand and in front of the body.
