@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <random>
+#include <set>
 
 #include "Replay.h"
 #include "screens/Openers.h"
+#include "state/Text.h"
 
 namespace zxj::replay {
 namespace {
@@ -232,6 +235,77 @@ TEST_F(Driver, SeedMakesTheDrawsAfterTheQueueRepeatable) {
   EXPECT_EQ(a.size(), 20u);
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
+}
+
+// Thousands of random inputs on whatever screen takes input: every output
+// is one JSON object, the game never breaks, and the bag and worn items
+// always hold whole item texts.
+TEST_F(Driver, RandomPlayKeepsTheGameWhole) {
+  std::mt19937 gen(20240611);
+  auto chance = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
+  const char* kinds[] = {"click", "dblclick", "press", "release"};
+  const char* timers[] = {"rqtime", "point_1", "point_2", "jisi"};
+  std::set<std::string> visited;
+  for (int step = 0; step < 800; ++step) {
+    if (r->ended()) r = std::make_unique<Replay>(dir);  // the game is started again
+    Json d = dump();
+    for (const Json& item : d["state"]["inventory"]) {
+      const auto t = item.get<std::string>();
+      ASSERT_TRUE(t.empty() || zxj::charCount(t) == 69) << "step " << step << ": " << t;
+    }
+    for (const Json& item : d["state"]["equipment"])
+      ASSERT_TRUE(item == "" || zxj::charCount(item.get<std::string>()) == 69) << "step " << step;
+    ASSERT_GE(d["state"]["money"].get<double>(), 0) << "step " << step;
+
+    std::vector<std::string> active;
+    for (const auto& [name, screen] : d["screens"].items())
+      if (screen["active"] == true) active.push_back(name);
+    ASSERT_FALSE(active.empty()) << "step " << step << ": no screen takes input";
+    const std::string screen = active[static_cast<std::size_t>(chance(static_cast<int>(active.size())))];
+    visited.insert(screen);
+    std::vector<std::pair<std::string, Json>> controls{{"background", Json()}};
+    for (const auto& [key, c] : d["screens"][screen]["controls"].items())
+      if (c["visible"] == true) controls.emplace_back(key, c);
+    const auto& [key, c] = controls[static_cast<std::size_t>(chance(static_cast<int>(controls.size())))];
+    Json op{{"op", "event"}, {"screen", screen}};
+    const auto paren = key.find('(');
+    op["control"] = key.substr(0, paren);
+    if (paren != std::string::npos) op["index"] = std::stoi(key.substr(paren + 1));
+
+    // A name typed now and then lets the walk get past character creation.
+    for (const auto& [k, box] : controls)
+      if (box.is_object() && box["kind"] == "textbox" && box["text"] == "" && chance(2))
+        r->feed(Json{{"op", "type"}, {"screen", screen}, {"control", k}, {"text", "名" + std::to_string(step)}}.dump());
+
+    const int what = chance(20);
+    if (what == 0) {
+      op = Json{{"op", "tick"}, {"timer", timers[chance(4)]}, {"count", 1 + chance(5)}};
+    } else if (what == 1 && c.is_object() && c["kind"] == "textbox") {
+      op["op"] = "type";
+      op["text"] = std::string(chance(3) ? "名" : " ") + std::to_string(step);
+    } else if (what == 2 && c.is_object() && c["kind"] == "listbox") {
+      op["op"] = "select";
+      op["row"] = static_cast<int>(c["rows"].size()) == 0 ? -1 : chance(static_cast<int>(c["rows"].size()));
+    } else {
+      const int k = chance(10);
+      op["kind"] = kinds[k < 6 ? 0 : k < 8 ? 1 : k - 6];
+      if (chance(8) == 0) op["button"] = "right";
+      op["x"] = chance(600);
+      op["y"] = chance(600);
+    }
+    r->feed(Json{{"op", "answers"}, {"queue", {chance(8) ? "no" : "yes"}}}.dump());
+    r->feed(Json{{"op", "draws"}, {"queue", {chance(1000) / 1000.0, chance(1000) / 1000.0}}}.dump());
+    for (const std::string& out : r->feed(op.dump())) {
+      Json o = Json::parse(out, nullptr, false);
+      ASSERT_TRUE(o.is_object()) << out;
+      ASSERT_TRUE(o.contains("error") || o.contains("exited")) << out;
+    }
+  }
+  // The walk reached the game proper, not just the start screen.
+  std::string seen;
+  for (const auto& v : visited) seen += v + " ";
+  std::cout << "screens played: " << seen << "\n";
+  for (const char* s : {"start", "come", "main", "shops", "hecheng", "dagong"}) EXPECT_TRUE(visited.count(s)) << seen;
 }
 
 }  // namespace
