@@ -117,10 +117,10 @@ void loadGame(Game& g) {
 
 }  // namespace
 
-SlotScreen::SlotScreen(std::string name, const std::string& bg, const std::string& action, const std::string& word)
+SlotScreen::SlotScreen(std::string name, const std::string& title, const std::string& action, const std::string& word)
     : Screen(std::move(name)) {
-  caption = bg == "bg:savegame" ? "储存游戏" : "读取游戏";
-  background = bg;
+  caption = title;
+  background = "bg:" + this->name();
   left = SCREEN_LEFT;
   top = SCREEN_TOP;
   width = SLOT_SCREEN_WIDTH;
@@ -154,7 +154,7 @@ SlotScreen::SlotScreen(std::string name, const std::string& bg, const std::strin
   }
 }
 
-SaveScreen::SaveScreen() : SlotScreen(SAVE_SCREEN, "bg:savegame", "save", "储存") {}
+SaveScreen::SaveScreen() : SlotScreen(SAVE_SCREEN, "储存游戏", "save", "储存") {}
 
 void SaveScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
   if (control == BACKGROUND) {
@@ -169,7 +169,7 @@ void SaveScreen::onMouse(Game& g, const std::string& control, int index, const M
 
 void SaveScreen::onCloseBox(Game& g) { closeSaveScreen(g); }
 
-LoadScreen::LoadScreen() : SlotScreen(LOAD_SCREEN, "bg:loadgame", "load", "读取") {}
+LoadScreen::LoadScreen() : SlotScreen(LOAD_SCREEN, "读取游戏", "load", "读取") {}
 
 void LoadScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
   if (!isLeftClick(e)) return;

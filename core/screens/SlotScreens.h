@@ -15,9 +15,9 @@ constexpr uint32_t HIGHLIGHT_GREEN = 0x00FF00;
 
 class SlotScreen : public Screen {
  public:
-  // `action` is the action button's name (`save` or `load`), `caption` the
-  // word on it.
-  SlotScreen(std::string name, const std::string& background, const std::string& action, const std::string& caption);
+  // `title` is the window's title, `action` the action button's name (`save`
+  // or `load`) and `word` the word on it.
+  SlotScreen(std::string name, const std::string& title, const std::string& action, const std::string& word);
 };
 
 class SaveScreen : public SlotScreen {

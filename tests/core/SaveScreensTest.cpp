@@ -44,6 +44,59 @@ void saveOtherGame(TestGame& t, int n, const std::function<void(Game&)>& setUp) 
   ASSERT_TRUE(writeSaveFile(t.dir, n, other.state()));
 }
 
+TEST(SlotScreens, LayoutHasTwoRowsOfThreeInsideTheWindow) {
+  struct Case {
+    const char* screen;
+    const char* background;
+    const char* action;
+    const char* actionPicture;
+  } cases[] = {{"savegame", "bg:savegame", "save", "btn:储存"}, {"loadgame", "bg:loadgame", "load", "btn:读取"}};
+  const char* captions[] = {"存档一", "存档二", "存档三", "存档四", "存档五", "存档六"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    TestGame t;
+    Screen& s = t.game.ensure(c.screen);
+    EXPECT_EQ(s.background, c.background);
+    EXPECT_EQ(s.at(c.action).picture, c.actionPicture);
+    EXPECT_EQ(s.at("Image2").picture, "btn:取消");
+    EXPECT_EQ(s.at("Image1").picture, "close");
+    EXPECT_GT(s.at("Image2").left, s.at(c.action).left);  // cancel right of the action
+    for (int i = 1; i <= 6; ++i) {
+      const Control& slot = s.at("savenums", i);
+      const Control& label = s.at("slotname", i);
+      EXPECT_EQ(label.text, captions[i - 1]);
+      EXPECT_GE(label.top, slot.top + slot.height) << i;  // caption under its slot
+      if (i % 3 != 1) {
+        const Control& left = s.at("savenums", i - 1);
+        EXPECT_EQ(slot.top, left.top) << i;
+        EXPECT_GT(slot.left, left.left + left.width) << i;
+      }
+      if (i > 3) {
+        const Control& above = s.at("slotname", i - 3);
+        EXPECT_GT(slot.top, above.top + above.height) << i;
+      }
+    }
+    // Everything inside the window, the buttons below the slots, nothing on top of each other.
+    std::vector<const Control*> boxes;
+    for (const auto& ctl : s.controls) {
+      if (ctl.kind == ControlKind::Line) continue;
+      EXPECT_GE(ctl.left, 0) << ctl.key();
+      EXPECT_GE(ctl.top, 0) << ctl.key();
+      EXPECT_LE(ctl.left + ctl.width, 8440) << ctl.key();
+      EXPECT_LE(ctl.top + ctl.height, 5805) << ctl.key();
+      boxes.push_back(&ctl);
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const Control &p = *boxes[a], &q = *boxes[b];
+        const bool apart = p.left + p.width <= q.left || q.left + q.width <= p.left || p.top + p.height <= q.top ||
+                           q.top + q.height <= p.top;
+        EXPECT_TRUE(apart) << p.key() << " overlaps " << q.key();
+      }
+    EXPECT_GT(s.at(c.action).top, s.at("slotname", 6).top);
+  }
+}
+
 TEST(SaveScreen, SavesThePickedSlotAfterYes) {
   Playing t;
   t.state().saveSlot = 4;
