@@ -144,20 +144,31 @@ bool writeGif(const QString& path, const std::vector<QImage>& frames, int delayC
     if (f.size() != frames[0].size()) return false;
   const std::vector<Bucket> buckets = histogram(frames);
   std::vector<QRgb> palette = cut(buckets, 256);
-  // Every bucket maps to the nearest palette colour of its mean.
-  std::vector<uint8_t> lookup(32768, 0);
-  for (int k = 0; k < 32768; ++k)
-    if (buckets[k].count) {
-      const Bucket& b = buckets[k];
-      lookup[k] = uint8_t(nearest(palette, int(b.r / b.count), int(b.g / b.count), int(b.b / b.count)));
+  // Buckets map to the nearest palette colour, worked out when first met.
+  std::vector<int> lookup(32768, -1);
+  auto indexOf = [&](int r, int g, int b) {
+    const int k = ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
+    if (lookup[k] < 0) {
+      const Bucket& bk = buckets[k];
+      lookup[k] = bk.count ? nearest(palette, int(bk.r / bk.count), int(bk.g / bk.count), int(bk.b / bk.count))
+                           : nearest(palette, (r & ~7) | 4, (g & ~7) | 4, (b & ~7) | 4);
     }
+    return uint8_t(lookup[k]);
+  };
+  // A light ordered dither keeps soft gradients from banding; the pattern
+  // is fixed, so still areas stay still from frame to frame.
+  static const int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   std::vector<std::vector<uint8_t>> indexed;
   for (const QImage& f0 : frames) {
     const QImage f = f0.convertToFormat(QImage::Format_RGB32);
     std::vector<uint8_t> px(size_t(w) * h);
     for (int y = 0; y < h; ++y) {
       const QRgb* line = reinterpret_cast<const QRgb*>(f.constScanLine(y));
-      for (int x = 0; x < w; ++x) px[size_t(y) * w + x] = lookup[bucketOf(line[x])];
+      for (int x = 0; x < w; ++x) {
+        const int d = BAYER[y & 3][x & 3] / 2 - 4;  // -4..3
+        px[size_t(y) * w + x] = indexOf(std::clamp(qRed(line[x]) + d, 0, 255), std::clamp(qGreen(line[x]) + d, 0, 255),
+                                        std::clamp(qBlue(line[x]) + d, 0, 255));
+      }
     }
     indexed.push_back(std::move(px));
   }

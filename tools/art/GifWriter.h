@@ -1,6 +1,6 @@
 #pragma once
 // Looping animated GIF files from RGB frames: one palette of at most 256
-// colours chosen by median cut over all frames, no dithering.
+// colours chosen by median cut over all frames, with a light ordered dither.
 #include <QImage>
 #include <QString>
 #include <vector>

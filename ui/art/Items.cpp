@@ -1422,7 +1422,10 @@ bool drawHeldWeapon(QPainter& p, int kind, bool offHand) {
     qreal grip = FIT[fam].gripY;
     if (kind == 14) grip = 20;  // the long glaive is held lower on its shaft
     p.scale(1 + (FIT[fam].iconFatten - 1) * 0.6, 1);
-    p.translate(0, -grip);
+    if (fam == 8 && v < 2)
+      p.translate(40, -44);  // silk is held by its lower end
+    else
+      p.translate(0, -grip);
     weaponLocal(p, kind);
   }
   p.restore();
