@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("铸星记"));
   QApplication::setApplicationDisplayName(QStringLiteral("铸星记"));
-  QApplication::setFont(zxj::ui::fontFor(zxj::Font{}));
+  zxj::ui::prepareApplication();
 
   zxj::SeededRandom random;
   zxj::ui::MessageBoxes dialogs;

@@ -1,6 +1,8 @@
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QStyleFactory>
 
 namespace zxj::ui {
 
@@ -38,6 +40,11 @@ QPalette windowPalette() {
     p.setColor(group, QPalette::PlaceholderText, text.darker(160));
   }
   return p;
+}
+
+void prepareApplication() {
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  QApplication::setFont(fontFor(Font{}));
 }
 
 }  // namespace zxj::ui

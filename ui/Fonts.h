@@ -15,5 +15,7 @@ QColor defaultTextColor();
 // Colours of a game window and of the widgets in it.
 QPalette windowPalette();
 QColor fromRgb(uint32_t rgb);
+// One look on every desktop: the Fusion style and the game's font.
+void prepareApplication();
 
 }  // namespace zxj::ui

@@ -58,6 +58,13 @@ void setTextColor(QWidget* w, const Control& c) {
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
       p.setColor(group, QPalette::Window, fromRgb(*c.background));
   }
+  if (c.kind == ControlKind::Option) {
+    // A light ring with a dark dot reads on any of the game's backgrounds.
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      p.setColor(group, QPalette::Base, QColor(0xEF, 0xE4, 0xCB));
+      p.setColor(group, QPalette::Text, QColor(0x5A, 0x2E, 0x12));
+    }
+  }
   w->setPalette(p);
   w->setAutoFillBackground(c.kind == ControlKind::Label && c.background.has_value());
 }
