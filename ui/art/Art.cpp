@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include "ArtDraw.h"
 #include "ArtKit.h"

@@ -1,7 +1,10 @@
 #pragma once
 // Every picture of the game is drawn by this code, once per key and size,
-// and cached. Keys name what to draw: "item:44", "nonegood", "portrait:3",
-// "figure:3", "pet:2", "have_r", "bg:main", "btn:商店", …
+// and cached. Keys name what to draw:
+//   item:1..57, shopitem:1..14 (kind 43+n on a shop tile), nonegood, panel,
+//   close, portrait:1..12, head:1..12, figure:1..12, pet:1..4, have_r,
+//   none_r, btn:<caption>, bg:<screen>, deco:main1, deco:main13, deco:help.
+// An unknown key gives a neutral placeholder of the asked size.
 #include <QPixmap>
 #include <QSize>
 #include <QString>

@@ -729,17 +729,26 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
     if (name == QLatin1String("come")) {
       // A lit floor where the chosen figure stands.
       QPointF floor(r.width() * (2055 / 2.0 + 360) / 7950.0, r.height() * 4455.0 / 6960.0);
-      QRadialGradient g(floor - QPointF(0, r.height() * 0.2), r.height() * 0.34);
-      g.setColorAt(0, QColor(255, 210, 140, 45));
+      p.save();
+      p.translate(floor - QPointF(0, r.height() * 0.22));
+      p.scale(0.55, 1);
+      QRadialGradient g(QPointF(0, 0), r.height() * 0.34);
+      g.setColorAt(0, QColor(255, 210, 140, 40));
       g.setColorAt(1, QColor(255, 210, 140, 0));
       p.setPen(Qt::NoPen);
       p.setBrush(g);
-      p.drawEllipse(floor - QPointF(0, r.height() * 0.2), r.height() * 0.2, r.height() * 0.34);
-      QRadialGradient f(floor, r.width() * 0.1);
-      f.setColorAt(0, QColor(255, 200, 120, 80));
+      p.drawEllipse(QPointF(0, 0), r.height() * 0.34, r.height() * 0.34);
+      p.restore();
+      p.save();
+      p.translate(floor);
+      p.scale(1, 0.25);
+      QRadialGradient f(QPointF(0, 0), r.width() * 0.1);
+      f.setColorAt(0, QColor(255, 200, 120, 70));
       f.setColorAt(1, QColor(255, 200, 120, 0));
+      p.setPen(Qt::NoPen);
       p.setBrush(f);
-      p.drawEllipse(floor, r.width() * 0.1, r.height() * 0.025);
+      p.drawEllipse(QPointF(0, 0), r.width() * 0.1, r.width() * 0.1);
+      p.restore();
     }
   }
   p.restore();
