@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("铸星记"));
   QApplication::setApplicationDisplayName(QStringLiteral("铸星记"));
   zxj::ui::prepareApplication();
+  // The game alone decides when it ends, not the last window to go.
+  QApplication::setQuitOnLastWindowClosed(false);
 
   zxj::SeededRandom random;
   zxj::ui::MessageBoxes dialogs;

@@ -1,7 +1,10 @@
 // The real game through its windows: start, creation, the main window and
 // its questions, all clicked as a player would.
 #include <QLabel>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -27,6 +30,10 @@ namespace {
 
 const std::string PLAYER = "试剑";
 
+// A GIF of one white pixel.
+const QByteArray TINY_GIF = QByteArray::fromHex(
+    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
 struct Play {
   QTemporaryDir dir;
   ScriptedDialogs dialogs;
@@ -35,7 +42,14 @@ struct Play {
   Views views{game};
 
   Play() {
+    // Every character animation the game may ask for.
     QDir(dir.path()).mkpath("datax/rwani");
+    for (char letter = 'a'; letter <= 'l'; ++letter) {
+      for (char digit = '0'; digit <= '6'; ++digit) {
+        QFile f(dir.path() + "/datax/rwani/" + letter + digit + ".lyr");
+        if (f.open(QIODevice::WriteOnly)) f.write(TINY_GIF);
+      }
+    }
     game.start();
     views.refresh();
   }
@@ -59,19 +73,25 @@ struct Play {
     return w && w->isVisible();
   }
   // New game: character 3, pet 2, the second sect, a name, confirm.
-  void createCharacter() {
+  // False (and a note why) when a step did not come up.
+  bool createCharacter() {
+    auto fail = [](const char* why) {
+      qWarning("new game: %s", why);
+      return false;
+    };
     click("start", "Image2");
-    QVERIFY(shown("come"));
+    if (!shown("come")) return fail("no creation screen");
     click("come", "rw", 3);
     click("come", "rw_s", 2);
     click("come", "menpaia", 2);
     auto* name = qobject_cast<QLineEdit*>(widget("come", "Text1"));
-    QVERIFY(name);
+    if (!name) return fail("no name box");
     name->setFocus();
     typeText(name, QString::fromStdString(PLAYER));
-    QCOMPARE(game.screen("come")->find("Text1")->text, PLAYER);
+    if (game.screen("come")->find("Text1")->text != PLAYER) return fail("the name did not reach the game");
     click("come", "enter");
-    QVERIFY(shown("main"));
+    if (!shown("main")) return fail("no main window");
+    return true;
   }
 };
 
@@ -151,7 +171,7 @@ void GameViewsTest::newGameLeadsToTheMainWindow() {
   QVERIFY(p.shown("start"));
   QVERIFY(!p.shown("come"));
 
-  p.createCharacter();
+  QVERIFY(p.createCharacter());
   QTRY_VERIFY(!p.win("come"));
   QVERIFY(!p.shown("start"));
   ScreenWindow* main = p.win("main");
@@ -162,13 +182,19 @@ void GameViewsTest::newGameLeadsToTheMainWindow() {
   QCOMPARE(p.labelText("yx_tl"), QStringLiteral("200/1465"));
   QCOMPARE(p.labelText("playermoney"), QStringLiteral("20000000两"));
   compareWithModel(main, *p.game.screen("main"));
+  // The figure plays the file the game chose, found in the data folder.
+  auto* figure = qobject_cast<QLabel*>(p.widget("main", "playerpic_d"));
+  QVERIFY(!p.game.animationPath.empty());
+  QVERIFY(figure && figure->movie() && figure->movie()->isValid());
+  QCOMPARE(QFileInfo(figure->movie()->fileName()).fileName(),
+           QFileInfo(QString::fromStdString(p.game.animationPath)).fileName());
   QVERIFY(p.views.timer("rqtime")->isActive());
   QCOMPARE(p.views.timer("rqtime")->interval(), 3000);
 }
 
 void GameViewsTest::holdingAnAddButtonRepeats() {
   Play p;
-  p.createCharacter();
+  QVERIFY(p.createCharacter());
   const QString base = p.labelText("yx_tz");
   QWindow* h = p.win("main")->windowHandle();
   const QPoint button = p.centre("main", "point1", 1);
@@ -192,7 +218,7 @@ void GameViewsTest::holdingAnAddButtonRepeats() {
 
 void GameViewsTest::exitAsksFirst() {
   Play p;
-  p.createCharacter();
+  QVERIFY(p.createCharacter());
   QSignalSpy ended(&p.views, &Views::ended);
   p.dialogs.answers = {false};
   p.click("main", "exit");
@@ -212,7 +238,7 @@ void GameViewsTest::exitAsksFirst() {
 
 void GameViewsTest::closeBoxEndsTheGameWithoutAQuestion() {
   Play p;
-  p.createCharacter();
+  QVERIFY(p.createCharacter());
   const std::size_t asked = p.dialogs.shown.size();
   QSignalSpy ended(&p.views, &Views::ended);
   p.win("main")->close();
@@ -223,7 +249,7 @@ void GameViewsTest::closeBoxEndsTheGameWithoutAQuestion() {
 
 void GameViewsTest::restartGoesBackToTheStartScreen() {
   Play p;
-  p.createCharacter();
+  QVERIFY(p.createCharacter());
   p.dialogs.answers = {false};
   p.click("main", "restart");
   QCOMPARE(p.dialogs.shown.back(), std::string("您确定要重新开始游戏吗？"));
@@ -237,13 +263,13 @@ void GameViewsTest::restartGoesBackToTheStartScreen() {
   QCOMPARE(p.win("start")->windowModality(), Qt::NonModal);
   // The main window lives on, hidden, and comes back with the next game.
   QVERIFY(p.win("main"));
-  p.createCharacter();
+  QVERIFY(p.createCharacter());
   QVERIFY(p.shown("main"));
 }
 
 void GameViewsTest::mainWindowSnapsBackToItsGeometry() {
   Play p;
-  p.createCharacter();
+  QVERIFY(p.createCharacter());
   ScreenWindow* main = p.win("main");
   const Screen& model = *p.game.screen("main");
   const QSize size(qRound(model.width / 15.0), qRound(model.height / 15.0));
@@ -258,7 +284,7 @@ void GameViewsTest::mainWindowSnapsBackToItsGeometry() {
 
 void GameViewsTest::helpOpensModalAndClosesOnARightPress() {
   Play p;
-  p.createCharacter();
+  QVERIFY(p.createCharacter());
   p.click("main", "help");
   QVERIFY(p.shown("helps"));
   QCOMPARE(p.win("helps")->windowModality(), Qt::ApplicationModal);
