@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 
 #include "ControlWidgets.h"
 #include "Fonts.h"
@@ -93,7 +94,7 @@ ScreenWindow::~ScreenWindow() = default;
 
 // --- model → widgets ---
 
-void ScreenWindow::sync(const Screen& s, bool modal, bool shown) {
+void ScreenWindow::sync(const Screen& s, bool modal, bool shown, QWidget* owner) {
   if (!shown) {
     if (isVisible()) hide();
     return;
@@ -112,6 +113,13 @@ void ScreenWindow::sync(const Screen& s, bool modal, bool shown) {
     if (!modal) flags |= Qt::WindowMaximizeButtonHint;
     if (windowFlags() != flags) setWindowFlags(flags);
     setWindowModality(wanted);
+    // A modal screen belongs to the window it was opened over: it stays
+    // above it and keeps out of the task bar.
+    QWindow* ownerHandle = modal && owner && owner != this ? owner->windowHandle() : nullptr;
+    if (ownerHandle || windowHandle()) {
+      winId();
+      windowHandle()->setTransientParent(ownerHandle);
+    }
     if (windowState() == Qt::WindowNoState) {
       resize(modelSize_);
       placeWindow();
@@ -200,6 +208,7 @@ void ScreenWindow::build(const Screen& s) {
       case ControlKind::Line: break;
       case ControlKind::TextBox: {
         auto* e = new QLineEdit(this);
+        e->setContextMenuPolicy(Qt::NoContextMenu);
         connect(e, &QLineEdit::textEdited, this, [this, at](const QString& text) {
           if (at >= static_cast<int>(slots_.size())) return;
           const Control& c = slots_[at].last;
@@ -211,6 +220,7 @@ void ScreenWindow::build(const Screen& s) {
       case ControlKind::TextArea: {
         auto* t = new QPlainTextEdit(this);
         t->setReadOnly(true);
+        t->setContextMenuPolicy(Qt::NoContextMenu);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setLineWrapMode(QPlainTextEdit::WidgetWidth);

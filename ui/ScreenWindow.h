@@ -25,8 +25,8 @@ class ScreenWindow : public QWidget {
   const std::string& screenName() const { return screen_; }
 
   // Brings the window and its widgets up to the model; `modal` and `shown`
-  // come from the game.
-  void sync(const Screen& s, bool modal, bool shown);
+  // come from the game. A modal window stays above `owner` when there is one.
+  void sync(const Screen& s, bool modal, bool shown, QWidget* owner = nullptr);
 
   // The widget that draws a control (lines: the overlay); nullptr if none.
   QWidget* widgetFor(const std::string& name, int index = -1) const;

@@ -81,12 +81,16 @@ void Views::refresh() {
     const Screen* s = host_.screen(name);
     if (s && (over || !s->visible)) windows_[name]->sync(*s, false, false);
   }
+  QWidget* owner = nullptr;  // the first plain window on screen
   for (bool modalPass : {false, true}) {
     for (const auto& name : names) {
       const Screen* s = host_.screen(name);
       if (!s || over || !s->visible) continue;
       const bool modal = host_.isModal(name);
-      if (modal == modalPass) windows_[name]->sync(*s, modal, true);
+      if (modal != modalPass) continue;
+      ScreenWindow* w = windows_[name];
+      w->sync(*s, modal, true, owner);
+      if (!modal && !owner) owner = w;
     }
   }
   syncTimers(names, over);

@@ -410,6 +410,8 @@ void ViewsTest::modalScreensAreApplicationModal() {
   QCOMPARE(f.views.window("dlg")->windowModality(), Qt::ApplicationModal);
   QCOMPARE(f.win()->windowModality(), Qt::NonModal);
   QVERIFY(f.views.window("dlg")->isVisible());
+  // It stays above the plain window it was opened over.
+  QCOMPARE(f.views.window("dlg")->windowHandle()->transientParent(), f.win()->windowHandle());
   f.host.modal.clear();
   f.views.refresh();
   QCOMPARE(f.views.window("dlg")->windowModality(), Qt::NonModal);
