@@ -19,7 +19,7 @@ QWidget* ownerWindow() {
 
 void MessageBoxes::inform(const std::string& text) {
   if (beforeShow) beforeShow();
-  QMessageBox box(QMessageBox::Information, QString::fromStdString(GAME_TITLE), QString::fromStdString(text),
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(GAME_TITLE), QString::fromStdString(text),
                   QMessageBox::Ok, ownerWindow());
   box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
   box.exec();
@@ -27,7 +27,7 @@ void MessageBoxes::inform(const std::string& text) {
 
 bool MessageBoxes::ask(const std::string& text) {
   if (beforeShow) beforeShow();
-  QMessageBox box(QMessageBox::Question, QString::fromStdString(GAME_TITLE), QString::fromStdString(text),
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(GAME_TITLE), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, ownerWindow());
   box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
   box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
