@@ -242,53 +242,56 @@ TEST_F(Driver, SeedMakesTheDrawsAfterTheQueueRepeatable) {
 // always hold whole item texts.
 TEST_F(Driver, RandomPlayKeepsTheGameWhole) {
   std::mt19937 gen(20240611);
-  auto chance = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
-  const char* kinds[] = {"click", "dblclick", "press", "release"};
+  auto chance = [&](std::size_t n) { return static_cast<std::size_t>(gen() % n); };
+  const char* kinds[] = {"click", "click", "click", "dblclick", "press", "release"};
   const char* timers[] = {"rqtime", "point_1", "point_2", "jisi"};
   std::set<std::string> visited;
-  for (int step = 0; step < 800; ++step) {
+  for (int step = 0; step < 5000; ++step) {
     if (r->ended()) r = std::make_unique<Replay>(dir);  // the game is started again
-    Json d = dump();
-    for (const Json& item : d["state"]["inventory"]) {
-      const auto t = item.get<std::string>();
-      ASSERT_TRUE(t.empty() || zxj::charCount(t) == 69) << "step " << step << ": " << t;
+    Game& g = r->game();
+    for (const auto& item : g.state.inventory)
+      ASSERT_TRUE(item.empty() || charCount(item) == 69) << "step " << step << ": " << item;
+    for (const auto& item : g.state.equipment)
+      ASSERT_TRUE(item.empty() || charCount(item) == 69) << "step " << step << ": " << item;
+    ASSERT_GE(g.state.money, 0) << "step " << step;
+    if (step % 100 == 0) {
+      auto out = r->feed(R"({"op":"dump"})");
+      ASSERT_EQ(out.size(), 1u);
+      ASSERT_TRUE(nlohmann::json::parse(out.front(), nullptr, false).is_object());
     }
-    for (const Json& item : d["state"]["equipment"])
-      ASSERT_TRUE(item == "" || zxj::charCount(item.get<std::string>()) == 69) << "step " << step;
-    ASSERT_GE(d["state"]["money"].get<double>(), 0) << "step " << step;
 
     std::vector<std::string> active;
-    for (const auto& [name, screen] : d["screens"].items())
-      if (screen["active"] == true) active.push_back(name);
+    for (const std::string& n : g.existingScreens())
+      if (g.acceptsInput(n)) active.push_back(n);
     ASSERT_FALSE(active.empty()) << "step " << step << ": no screen takes input";
-    const std::string screen = active[static_cast<std::size_t>(chance(static_cast<int>(active.size())))];
+    const std::string screen = active[chance(active.size())];
     visited.insert(screen);
-    std::vector<std::pair<std::string, Json>> controls{{"background", Json()}};
-    for (const auto& [key, c] : d["screens"][screen]["controls"].items())
-      if (c["visible"] == true) controls.emplace_back(key, c);
-    const auto& [key, c] = controls[static_cast<std::size_t>(chance(static_cast<int>(controls.size())))];
-    Json op{{"op", "event"}, {"screen", screen}};
-    const auto paren = key.find('(');
-    op["control"] = key.substr(0, paren);
-    if (paren != std::string::npos) op["index"] = std::stoi(key.substr(paren + 1));
-
-    // A name typed now and then lets the walk get past character creation.
-    for (const auto& [k, box] : controls)
-      if (box.is_object() && box["kind"] == "textbox" && box["text"] == "" && chance(2))
-        r->feed(Json{{"op", "type"}, {"screen", screen}, {"control", k}, {"text", "名" + std::to_string(step)}}.dump());
-
-    const int what = chance(20);
+    const Screen& sc = *g.screen(screen);
+    std::vector<const Control*> shown{nullptr}, buttons;  // nullptr: the background
+    for (const Control& c : sc.controls) {
+      if (!c.visible) continue;
+      shown.push_back(&c);
+      if (c.picture.rfind("btn:", 0) == 0) buttons.push_back(&c);
+      // A name typed now and then lets the walk get past character creation.
+      if (c.kind == ControlKind::TextBox && c.text.empty() && chance(2))
+        r->feed(Json{{"op", "type"}, {"screen", screen}, {"control", c.name}, {"text", "名" + std::to_string(step)}}
+                    .dump());
+    }
+    // Half the time a button, so the walk opens the other screens.
+    const Control* c = !buttons.empty() && chance(2) ? buttons[chance(buttons.size())] : shown[chance(shown.size())];
+    Json op{{"op", "event"}, {"screen", screen}, {"control", c ? c->name : BACKGROUND}};
+    if (c && c->index >= 0) op["index"] = c->index;
+    const std::size_t what = chance(20);
     if (what == 0) {
       op = Json{{"op", "tick"}, {"timer", timers[chance(4)]}, {"count", 1 + chance(5)}};
-    } else if (what == 1 && c.is_object() && c["kind"] == "textbox") {
+    } else if (what == 1 && c && c->kind == ControlKind::TextBox) {
       op["op"] = "type";
-      op["text"] = std::string(chance(3) ? "名" : " ") + std::to_string(step);
-    } else if (what == 2 && c.is_object() && c["kind"] == "listbox") {
+      op["text"] = (chance(3) ? "名" : " ") + std::to_string(step);
+    } else if (what == 2 && c && c->kind == ControlKind::ListBox) {
       op["op"] = "select";
-      op["row"] = static_cast<int>(c["rows"].size()) == 0 ? -1 : chance(static_cast<int>(c["rows"].size()));
+      op["row"] = c->rows.empty() ? -1 : static_cast<int>(chance(c->rows.size()));
     } else {
-      const int k = chance(10);
-      op["kind"] = kinds[k < 6 ? 0 : k < 8 ? 1 : k - 6];
+      op["kind"] = kinds[chance(6)];
       if (chance(8) == 0) op["button"] = "right";
       op["x"] = chance(600);
       op["y"] = chance(600);

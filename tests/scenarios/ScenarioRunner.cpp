@@ -26,7 +26,8 @@
 
 namespace {
 
-using zxj::replay::Json;
+// Sorted keys: reading a dump with hundreds of controls stays quick.
+using Json = nlohmann::json;
 
 // The node at a dotted path, or nullptr.
 const Json* at(const Json& root, const std::string& path) {

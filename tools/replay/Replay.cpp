@@ -218,7 +218,11 @@ Json dumpScreen(const Game& g, const Screen& s) {
   for (const Timer& t : s.timers) timers[t.name] = t.running;
   j["timers"] = timers;
   Json controls = Json::object();
-  for (const Control& c : s.controls) controls[c.key()] = dumpControl(c);
+  // Appended in drawing order without a lookup per key: a screen has
+  // hundreds of controls and the ordered object searches linearly.
+  auto& list = controls.get_ref<Json::object_t&>();
+  list.reserve(s.controls.size());
+  for (const Control& c : s.controls) list.emplace_back(c.key(), dumpControl(c));
   j["controls"] = controls;
   return j;
 }
