@@ -274,7 +274,20 @@ void ScreenWindow::build(const Screen& s) {
   }
   lines_ = new LinesOverlay(this);
   lines_->setGeometry(0, 0, std::max(width(), modelSize_.width()), std::max(height(), modelSize_.height()));
+  // The lines lie in the model's drawing order: above every control listed
+  // before the last line, below the ones after it (the description panel).
   lines_->raise();
+  std::size_t lastLine = slots_.size();
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].last.kind == ControlKind::Line) lastLine = i;
+  if (lastLine < slots_.size()) {
+    for (std::size_t i = lastLine + 1; i < slots_.size(); ++i) {
+      if (slots_[i].widget) {
+        lines_->stackUnder(slots_[i].widget);
+        break;
+      }
+    }
+  }
   lines_->show();
 }
 

@@ -546,8 +546,8 @@ void drawPanel(QPainter& p, const QRectF& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(30, 24, 40, 245));
-  g.setColorAt(1, QColor(12, 10, 20, 245));
+  g.setColorAt(0, QColor(30, 24, 40));
+  g.setColorAt(1, QColor(12, 10, 20));
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRoundedRect(r, 4, 4);
