@@ -96,6 +96,10 @@ void refreshMainAfterLoad(Game& g, int characterNumber) {
   d.yx_ql = plainNumber(s.freePoints);
   recomputeStats(s, s.sect);
   g.refreshItemIcons();
+  // A bag slot chosen in the game just replaced names nothing in this one:
+  // the discard button must not throw away a loaded item.
+  s.selectedSlot = 0;
+  hideFrame(main);
 }
 
 void loadGame(Game& g) {

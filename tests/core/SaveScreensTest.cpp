@@ -343,6 +343,27 @@ TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
   EXPECT_EQ(t.control("main", "playergoods", 1).picture, "nonegood");
 }
 
+TEST(LoadScreen, SelectionOfTheReplacedGameCannotDiscardALoadedItem) {
+  Playing t;
+  t.state().inventory.set(3, makeBoughtItem(55));
+  t.game.refreshItemIcons();
+  ASSERT_EQ(t.click("main", "playergoods", 3), "");
+  ASSERT_EQ(t.state().selectedSlot, 3);
+  saveOtherGame(t, 2, [](Game& g) {
+    armedGame(g);
+    g.state.inventory.set(3, makeBoughtItem(57));
+  });
+
+  t.openLoadFromMainWindow();
+  t.click("loadgame", "savenums", 2);
+  t.answer({true});
+  ASSERT_EQ(t.click("loadgame", "load"), "");
+  EXPECT_EQ(t.state().selectedSlot, 0);
+  EXPECT_FALSE(t.control("main", "Line1").visible);
+  t.click("main", "throw");
+  EXPECT_EQ(*t.state().inventory.at(3), makeBoughtItem(57));
+}
+
 TEST(LoadScreen, ContinueFromTheStartScreenCreatesTheMainWindow) {
   TestGame t;
   saveOtherGame(t, 2, [](Game& g) { newGame(g, 5, "盘丝洞", "狐狸"); });
