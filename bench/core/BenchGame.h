@@ -1,0 +1,54 @@
+#pragma once
+// A game in play for the benchmarks: a character with a filled bag, and the
+// main window, the shop and the crafting bench created, as after a visit
+// to each.
+#include <filesystem>
+#include <string>
+
+#include "Game.h"
+#include "items/ItemCode.h"
+#include "state/Text.h"
+
+namespace zxj::bench {
+
+class SilentDialogs : public Dialogs {
+ public:
+  void inform(const std::string&) override {}
+  bool ask(const std::string&) override { return true; }
+};
+
+// A drawn weapon with a gem, bonuses and all three codes.
+inline const std::string WEAPON =
+    "1310276" "0586" "0491" "500" "-012-000-007-000-000" "-000-020-000-000-000-000" "-100900";
+
+inline std::string gemText(int digit, int level) {
+  return "5" + std::to_string(digit) + "0" + zeroPad(level, 2) + repeatText("0", 64);
+}
+
+struct BenchGame {
+  SilentDialogs dialogs;
+  SeededRandom random{1};
+  Game game{dialogs, random, std::filesystem::temp_directory_path()};
+  GameState& s = game.state;
+
+  explicit BenchGame(std::filesystem::path dir = std::filesystem::temp_directory_path())
+      : game{dialogs, random, std::move(dir)} {
+    s.playerName = "铁匠";
+    s.characterName = "剑侠客";
+    s.gender = "b";
+    s.sect = "大唐官府";
+    s.money = 2000;
+    s.stamina = s.vitality = 200;
+    s.baseCon = s.baseMag = s.baseStr = s.baseEnd = s.baseAgi = 165;
+    s.freePoints = 890;
+    s.animationCode = "0";
+    s.equipment.fill(EMPTY_EQUIPMENT);
+    s.equipment.set(3, WEAPON);
+    // Twenty of the 24 bag slots hold something, four stay free.
+    for (int i = 1; i <= 20; ++i) s.inventory.set(i, i % 3 ? makeBoughtItem(43 + i % 14 + 1) : WEAPON);
+    for (const char* name : {"main", "shops", "hecheng"}) game.ensure(name);
+    game.show("main", false);
+  }
+};
+
+}  // namespace zxj::bench
