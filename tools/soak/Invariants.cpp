@@ -13,6 +13,7 @@
 #include "character/Stats.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
+#include "items/Shop.h"
 #include "state/Catalogues.h"
 #include "state/Text.h"
 
@@ -178,6 +179,63 @@ std::string checkDisplay(const Game& g) {
 
 bool mainExists(const Game& g) { return g.screen("main") != nullptr; }
 
+// Every picture and text that mirrors the bag, the worn items, the bench,
+// the money and the slot files, on every screen that exists.
+std::string checkMirrors(const Game& g) {
+  const GameState& s = g.state;
+  for (const char* name : {"main", "shops", "hecheng"}) {
+    const Screen* v = g.screen(name);
+    if (!v) continue;
+    for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
+      const Control* c = v->find("playergoods", i);
+      const std::string& it = s.inventory.get(i, NONE);
+      const std::string want = it.empty() ? EMPTY_SLOT_PICTURE : itemIconKey(itemKind(it));
+      if (c && c->picture != want)
+        return std::string(name) + " bag picture " + num(i) + " shows " + quoted(c->picture) + ", the bag holds " + quoted(want);
+    }
+  }
+  if (const Screen* m = g.screen("main"); m && !s.characterName.empty())
+    for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
+      const Control* c = m->find("ongoods", j);
+      const std::string& it = s.equipment.get(j, EMPTY_EQUIPMENT);
+      const bool worn = it != EMPTY_EQUIPMENT;
+      if (c && (c->visible != worn || (worn && c->picture != itemIconKey(itemKind(it)))))
+        return "worn picture " + num(j) + (c->visible ? " shows " + quoted(c->picture) : " is hidden") +
+               ", the slot holds " + quoted(it);
+    }
+  if (const Screen* b = g.screen("hecheng"); b && b->visible)
+    for (int n = 1; n <= 2; ++n) {
+      const Control* c = b->find("hcgood" + num(n));
+      const std::string& it = n == 1 ? s.benchSlot1 : s.benchSlot2;
+      if (c && (c->visible != !it.empty() || (!it.empty() && c->picture != itemIconKey(itemKind(it)))))
+        return "bench picture " + num(n) + (c->visible ? " shows " + quoted(c->picture) : " is hidden") +
+               ", the bench slot holds " + quoted(it);
+    }
+  if (const Screen* shop = g.screen("shops"); shop && shop->visible)
+    if (const Control* c = shop->find("playermoney"))
+      if (c->text != shopMoneyText(s.money) && !(s.money == 0 && c->text == "金钱：0两"))
+        return "the shop shows " + quoted(c->text) + " for money " + num(s.money);
+  for (const char* name : {"savegame", "loadgame"}) {
+    const Screen* v = g.screen(name);
+    if (!v || !v->visible) continue;
+    for (int n = 1; n <= SLOT_COUNT; ++n) {
+      const Control* c = v->find("savenums", n);
+      const auto line = readSaveLine(g.dataDir, n);
+      // Every line the game writes is a record under both bounds.
+      const std::string want = line && isRecordLine(*line, RECORD_BOUND) ? "have_r" : "none_r";
+      if (c && c->picture != want)
+        return std::string(name) + " slot picture " + num(n) + " shows " + quoted(c->picture) + ", the file gives " + quoted(want);
+    }
+  }
+  if (const Screen* l = g.screen("dagong")) {
+    const Control* button = l->find("Command1");
+    for (const Timer& t : l->timers)
+      if (t.name == "jisi" && t.running && button && button->text != "停止")
+        return "the lucky-work light runs while the button reads " + quoted(button->text);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string checkState(const Game& g, bool staminaAboveCap) {
@@ -187,6 +245,7 @@ std::string checkState(const Game& g, bool staminaAboveCap) {
   if ((!bench || !bench->visible) && (!s.benchSlot1.empty() || !s.benchSlot2.empty()))
     return "the bench is closed but holds " + list({s.benchSlot1, s.benchSlot2});
   if (auto w = checkNumbers(s, staminaAboveCap); !w.empty()) return w;
+  if (auto w = checkMirrors(g); !w.empty()) return w;
   if (mainExists(g) && !s.characterName.empty())
     if (auto w = checkDisplay(g); !w.empty()) return w;
   if (!g.exited) {

@@ -32,8 +32,7 @@ const std::vector<std::string> NAMES = {
     "逍遥客", "小明", "剑侠", "Alice", "玩家007", "  空格  ", "", "   ", "\u3000", "+", "a+b", "++++++++",
     "!)(*&^%$#@", "名字!", "#1", "@@", "😀", "😀😀😀", "🐉龙", "é", "e\u0301", "한국", "ｱｲｳ", "€", "\u200b",
     "٩(◕‿◕)۶", "〇々ㄅ", "12345678", "0", "龘龘龘龘龘龘龘龘龘龘龘", "很长很长很长很长很长很长很长很长的名字",
-    "abcdefghijklmnopqrstuvwxyz0123456789", " x ", "\\", "\"", "'", "<b>", "%s%n", "ß", "Ω", "\xe2\x80\xae"
-    "abc"};
+    "abcdefghijklmnopqrstuvwxyz0123456789", " x ", "\\", "\"", "'", "<b>", "%s%n", "ß", "Ω", "\u202eabc"};
 const std::vector<std::string> FRIENDLY_NAMES = {"逍遥客", "小明", "剑侠", "Alice", "星", "铸星者", "阿砚", "Bob 2"};
 // Characters for names made up on the spot.
 const std::vector<std::string> NAME_PIECES = {"a", "Z", "7", "0", " ", "+", "!", ")", "(", "*", "&", "^",
