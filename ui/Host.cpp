@@ -10,7 +10,7 @@ const Screen* GameHost::screen(const std::string& name) const {
 }
 bool GameHost::isModal(const std::string& name) const { return game_.isModal(name); }
 bool GameHost::exited() const { return game_.exited; }
-std::filesystem::path GameHost::dataDir() const { return game_.dataDir; }
+std::filesystem::path GameHost::dataDir() const { return assetDir_.empty() ? game_.dataDir : assetDir_; }
 
 std::string GameHost::mouse(const std::string& screen, const std::string& control, int index,
                             const MouseEvent& e) {

@@ -20,6 +20,7 @@ class Host {
   virtual const Screen* screen(const std::string& name) const = 0;
   virtual bool isModal(const std::string& name) const = 0;
   virtual bool exited() const = 0;
+  // The folder the animation paths are relative to.
   virtual std::filesystem::path dataDir() const = 0;
 
   // Input; each returns "" when taken, else why not.
@@ -34,7 +35,9 @@ class Host {
 
 class GameHost : public Host {
  public:
-  explicit GameHost(Game& game) : game_(game) {}
+  // Animations are read from assetDir, or from the game's data folder when empty.
+  explicit GameHost(Game& game, std::filesystem::path assetDir = {})
+      : game_(game), assetDir_(std::move(assetDir)) {}
   Game& game() { return game_; }
 
   std::vector<std::string> screens() const override;
@@ -52,6 +55,7 @@ class GameHost : public Host {
 
  private:
   Game& game_;
+  std::filesystem::path assetDir_;
 };
 
 }  // namespace zxj::ui

@@ -1,6 +1,7 @@
 // zhuxingji-art OUTDIR         writes OUTDIR/datax/rwani/<a..l><0..6>.lyr
 // zhuxingji-art --png OUTDIR   writes every picture, and each screen's
 //                              pictures laid out, as PNG files to look at
+// zhuxingji-art --icon SIZE FILE  writes the game's icon, SIZE×SIZE, as PNG
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include "Animations.h"
 #include "Art.h"
 #include "ArtDraw.h"
+#include "ArtKit.h"
 #include "Game.h"
 #include "character/Figures.h"
 #include "screens/Screen.h"
@@ -163,6 +165,47 @@ bool writePngs(const QString& out) {
   return sheet.save(out + QStringLiteral("/animations.png"));
 }
 
+// The game's icon: a forged blade on a dark rounded tile under a new star.
+QImage drawIcon(int size) {
+  QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 100.0, size / 100.0);
+  const QRectF tile(3, 3, 94, 94);
+  QRadialGradient glow(QPointF(50, 42), 62);
+  glow.setColorAt(0, QColor(120, 64, 30));
+  glow.setColorAt(0.55, QColor(58, 32, 20));
+  glow.setColorAt(1, QColor(22, 12, 8));
+  p.setPen(QPen(QColor(12, 6, 2), 2));
+  p.setBrush(glow);
+  p.drawRoundedRect(tile, 16, 16);
+  p.setPen(QPen(QColor(222, 176, 88), 2.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(tile.adjusted(4, 4, -4, -4), 12, 12);
+  // Sparks of the forge.
+  zxj::art::Noise noise(7);
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 14; ++i) {
+    const QPointF c(22 + noise.unit() * 56, 30 + noise.unit() * 52);
+    p.setBrush(QColor(255, 170 + int(noise.unit() * 70), 60, 150 + int(noise.unit() * 100)));
+    p.drawEllipse(c, 1.1, 1.1);
+  }
+  // The blade, leaning like a sword on the anvil.
+  zxj::art::drawItemGlyph(p, QRectF(12, 24, 66, 66), 18);
+  // The star it is forged from.
+  QRadialGradient halo(QPointF(72, 28), 18);
+  halo.setColorAt(0, QColor(255, 240, 170, 230));
+  halo.setColorAt(1, QColor(255, 200, 80, 0));
+  p.setBrush(halo);
+  p.drawEllipse(QPointF(72, 28), 18, 18);
+  p.setPen(QPen(QColor(120, 60, 10), 1.2));
+  p.setBrush(QColor(255, 226, 120));
+  p.drawPath(zxj::art::starPath(QPointF(72, 28), 12, 4.8, 5));
+  p.end();
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,8 +218,17 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (args.size() == 4 && args[1] == QLatin1String("--icon")) {
+    bool ok = false;
+    const int size = args[2].toInt(&ok);
+    if (!ok || size < 16 || size > 1024 || !drawIcon(size).save(args[3], "PNG")) {
+      std::fprintf(stderr, "zhuxingji-art: cannot write the icon to %s\n", qPrintable(args[3]));
+      return 1;
+    }
+    return 0;
+  }
   if (args.size() != 2 || args[1].startsWith(QLatin1String("--"))) {
-    std::fprintf(stderr, "usage: zhuxingji-art OUTDIR | zhuxingji-art --png OUTDIR\n");
+    std::fprintf(stderr, "usage: zhuxingji-art OUTDIR | zhuxingji-art --png OUTDIR | zhuxingji-art --icon SIZE FILE\n");
     return 2;
   }
   if (!zxj::art::writeAnimations(args[1])) {
