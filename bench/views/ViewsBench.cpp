@@ -1,0 +1,137 @@
+// Redraw of the main window, off screen: after a change in the bag, with
+// every picture already drawn once and cached.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Fonts.h"
+#include "Game.h"
+#include "Host.h"
+#include "ScreenWindow.h"
+#include "Views.h"
+#include "state/Random.h"
+
+namespace {
+
+using namespace zxj;
+
+// Every question answered No, every message dropped; nothing blocks.
+class SilentDialogs : public Dialogs {
+ public:
+  void inform(const std::string&) override {}
+  bool ask(const std::string&) override { return false; }
+};
+
+std::filesystem::path localPath(const QString& dir) { return std::filesystem::path(QFile::encodeName(dir).toStdString()); }
+
+// A new game on the main window with a few things bought, pictures cached.
+struct Session {
+  QTemporaryDir saves;
+  SilentDialogs dialogs;
+  SeededRandom random{20240601};
+  Game game{dialogs, random, localPath(saves.path())};
+  ui::GameHost host{game, localPath(QCoreApplication::applicationDirPath())};
+  ui::Views views{host};
+
+  void click(const std::string& screen, const std::string& control, int index = -1) {
+    for (MouseKind k : {MouseKind::Press, MouseKind::Release, MouseKind::Click})
+      views.mouse(screen, control, index, MouseEvent{k, MouseButton::Left, 0, 0});
+  }
+
+  Session() {
+    game.start();
+    views.refresh();
+    click("start", "Image2");
+    click("come", "rw", 4);
+    click("come", "rw_s", 3);
+    click("come", "menpaia", 2);
+    views.type("come", "Text1", -1, "星河");
+    click("come", "enter");
+    click("main", "shop");
+    for (int n : {1, 7, 4, 11, 13, 14}) {
+      click("shops", "shopgoods", n);
+      click("shops", "buygoods");
+    }
+    click("shops", "Image1");
+    main()->repaint();
+    swapBag();
+    main()->repaint();
+    swapBag();
+    main()->repaint();
+  }
+
+  ui::ScreenWindow* main() const { return views.window("main"); }
+
+  // The first two bag slots change places, as the game moves items.
+  void swapBag() {
+    std::string a = game.state.inventory.get(1, "");
+    std::string b = game.state.inventory.get(2, "");
+    game.state.inventory.set(1, b);
+    game.state.inventory.set(2, a);
+    game.refreshItemIcons();
+    game.syncAll();
+    views.refresh();
+  }
+};
+
+Session& session() {
+  static Session s;
+  return s;
+}
+
+void BM_MainRedrawAfterBagChange(benchmark::State& state) {
+  Session& s = session();
+  if (!s.main() || !s.main()->isVisible()) {
+    state.SkipWithError("the main window is not on screen");
+    return;
+  }
+  for (auto _ : state) {
+    s.swapBag();
+    s.main()->repaint();
+  }
+}
+BENCHMARK(BM_MainRedrawAfterBagChange)->Unit(benchmark::kMillisecond);
+
+// The same redraw with nothing changed: the floor under the one above.
+void BM_MainRedrawUnchanged(benchmark::State& state) {
+  Session& s = session();
+  if (!s.main() || !s.main()->isVisible()) {
+    state.SkipWithError("the main window is not on screen");
+    return;
+  }
+  for (auto _ : state) s.main()->repaint();
+}
+BENCHMARK(BM_MainRedrawUnchanged)->Unit(benchmark::kMillisecond);
+
+// A selection click in the bag, as the player makes it: the game's handler,
+// the views brought up to the models, and the window redrawn.
+void BM_MainBagClick(benchmark::State& state) {
+  Session& s = session();
+  if (!s.main() || !s.main()->isVisible()) {
+    state.SkipWithError("the main window is not on screen");
+    return;
+  }
+  int slot = 1;
+  for (auto _ : state) {
+    s.click("main", "playergoods", slot);
+    s.main()->repaint();
+    slot = slot == 1 ? 2 : 1;
+  }
+}
+BENCHMARK(BM_MainBagClick)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  QApplication app(argc, argv);
+  ui::prepareApplication();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
