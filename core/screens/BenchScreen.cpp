@@ -116,17 +116,17 @@ BenchScreen::BenchScreen() : Screen("hecheng") {
 }
 
 void BenchScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
-  const bool click = e.kind == MouseKind::Click;
   if (control == "playergoods") {
+    const bool left = e.button == MouseButton::Left;
     switch (e.kind) {
-      case MouseKind::Click: selectSlot(g, *this, index); break;
-      case MouseKind::DblClick: placeOnBench(g, index); break;
+      case MouseKind::Click: if (left) selectSlot(g, *this, index); break;
+      case MouseKind::DblClick: if (left) placeOnBench(g, index); break;
       case MouseKind::Press: pressItem(g, *this, PanelVariant::Bench, index, e); break;
       case MouseKind::Release: releaseItem(*this); break;
     }
   } else if (control == BACKGROUND) {
     if (e.kind == MouseKind::Press && e.button == MouseButton::Right) closeBench(g);
-  } else if (!click) {
+  } else if (!isLeftClick(e)) {
     return;
   } else if (control == "hcgood1") {
     returnFromBench(g, 1);

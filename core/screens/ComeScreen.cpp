@@ -191,7 +191,7 @@ void ComeScreen::selectSect(int k) {
 }
 
 void ComeScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
-  if (e.kind != MouseKind::Click || e.button != MouseButton::Left) return;
+  if (!isLeftClick(e)) return;
   if (control == "rw") {
     selectCharacter(g, index);
   } else if (control == "rw_s") {

@@ -116,7 +116,7 @@ void HelpScreen::onMouse(Game& g, const std::string& control, int, const MouseEv
     g.hide(name());
     return;
   }
-  if (e.kind != MouseKind::Click || e.button != MouseButton::Left) return;
+  if (!isLeftClick(e)) return;
   if (control == "Image2") {
     g.hide(name());
   } else if (control == "Image3") {

@@ -120,12 +120,12 @@ void LuckyScreen::hideLights() {
 }
 
 void LuckyScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
-  if (control == "Command1" && e.kind == MouseKind::Click) {
+  if (control == "Command1" && isLeftClick(e)) {
     if (running())
       stopRun(g);
     else
       startRun(g);
-  } else if (control == "Image1" && e.kind == MouseKind::Click) {
+  } else if (control == "Image1" && isLeftClick(e)) {
     g.hide(name());
   } else if (control == BACKGROUND && e.kind == MouseKind::Press && e.button == MouseButton::Right) {
     g.hide(name());

@@ -238,7 +238,7 @@ void MainScreen::onMouse(Game& g, const std::string& control, int index, const M
     return;
   }
 
-  if (e.kind != MouseKind::Click || e.button != MouseButton::Left) return;
+  if (!isLeftClick(e)) return;
   if (control == "shop") {
     openShop(g);
   } else if (control == "make") {

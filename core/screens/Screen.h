@@ -63,6 +63,9 @@ struct MouseEvent {
   int x = 0, y = 0;  // twips inside the control
 };
 
+// Buttons act on a click of the left mouse button only.
+inline bool isLeftClick(const MouseEvent& e) { return e.kind == MouseKind::Click && e.button == MouseButton::Left; }
+
 struct Timer {
   std::string name;
   int intervalMs = 0;

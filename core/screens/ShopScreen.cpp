@@ -98,7 +98,7 @@ ShopScreen::ShopScreen() : Screen("shops") {
 }
 
 void ShopScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
-  const bool leftClick = e.kind == MouseKind::Click && e.button == MouseButton::Left;
+  const bool leftClick = isLeftClick(e);
   if (control == "playergoods") {
     switch (e.kind) {
       case MouseKind::Click:

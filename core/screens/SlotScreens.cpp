@@ -56,7 +56,6 @@ void pickSlot(Game& g, Screen& s, int i) {
   slotVariable(g, s) = static_cast<int16_t>(i);
 }
 
-bool isLeftClick(const MouseEvent& e) { return e.kind == MouseKind::Click && e.button == MouseButton::Left; }
 
 void closeSaveScreen(Game& g) { g.hide(SAVE_SCREEN); }
 

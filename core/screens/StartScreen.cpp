@@ -31,7 +31,7 @@ StartScreen::StartScreen() : Screen("start") {
 }
 
 void StartScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
-  if (e.kind != MouseKind::Click || e.button != MouseButton::Left) return;
+  if (!isLeftClick(e)) return;
   if (control == "Image2") {
     openCreation(g);
   } else if (control == "Image3") {
