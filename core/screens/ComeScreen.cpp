@@ -96,15 +96,15 @@ ComeScreen::ComeScreen() : Screen("come") {
   add(make("choose_pet", -1, ControlKind::Picture, 6360, 4320, 1215, 1215));
 
   // Bottom: sect options, the name box and the two buttons.
-  add(captionLabel("Label5", "选择门派", 360, 5790, 900));
+  add(captionLabel("Label5", "选择门派", 360, 5790, 1260));
   for (int k = 1; k <= 3; ++k) {
-    Control c = make("menpaia", k, ControlKind::Option, 1260 + 1500 * (k - 1), 5760, 1380, 330);
+    Control c = make("menpaia", k, ControlKind::Option, 1680 + 1500 * (k - 1), 5760, 1380, 330);
     c.font = {FontFace::Song, 10.5, false};
     add(c);
   }
-  add(captionLabel("Label6", "名字", 360, 6330, 900));
+  add(captionLabel("Label6", "名字", 360, 6330, 1260));
   {
-    Control c = make("Text1", -1, ControlKind::TextBox, 1260, 6300, 2400, 330);
+    Control c = make("Text1", -1, ControlKind::TextBox, 1680, 6300, 2400, 330);
     c.maxLength = 8;
     c.font = {FontFace::Song, 10.5, false};
     add(c);

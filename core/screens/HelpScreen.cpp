@@ -65,7 +65,7 @@ Control make(const std::string& name, ControlKind kind, int left, int top, int w
 }
 
 Control credit(const std::string& name, const std::string& text, int top) {
-  Control c = make(name, ControlKind::Label, 120, top, 5175, 270);
+  Control c = make(name, ControlKind::Label, 360, top, 4935, 270);
   c.text = text;
   c.font = {FontFace::Kai, 10.5, false};
   return c;
