@@ -18,31 +18,10 @@ constexpr uint32_t YELLOW = 0xFFFF00;
 
 Control label(const std::string& name, const std::string& text, int left, int top, int width, int height,
               uint32_t colour = GOLD, Align align = Align::Left, Font font = {}) {
-  Control c;
-  c.name = name;
-  c.kind = ControlKind::Label;
-  c.text = text;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  Control c = makeLabel(name, text, left, top, width, height);
   c.color = colour;
   c.align = align;
   c.font = font;
-  return c;
-}
-
-Control picture(const std::string& name, int index, const std::string& key, int left, int top, int width,
-                int height) {
-  Control c;
-  c.name = name;
-  c.index = index;
-  c.kind = ControlKind::Picture;
-  c.picture = key;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
   return c;
 }
 
@@ -62,12 +41,12 @@ BenchScreen::BenchScreen() : Screen("hecheng") {
   height = HEIGHT;
   background = "bg:hecheng";
 
-  add(picture("Image1", -1, "close", 8040, 120, 270, 270));
+  add(makePicture("Image1", -1, "close", 8040, 120, 270, 270));
 
   // The two bench slots, hidden while empty (the background shows their wells).
   for (int n = 1; n <= 2; ++n) {
     const int x = n == 1 ? BENCH1_LEFT : BENCH2_LEFT;
-    Control slot = picture("hcgood" + std::to_string(n), -1, "", x, BENCH_TOP, SLOT_SIZE, SLOT_SIZE);
+    Control slot = makePicture("hcgood" + std::to_string(n), -1, "", x, BENCH_TOP, SLOT_SIZE, SLOT_SIZE);
     slot.visible = false;
     add(slot);
   }
@@ -87,7 +66,7 @@ BenchScreen::BenchScreen() : Screen("hecheng") {
                             {"addstonegoods", "镶嵌", "装备＋宝石"}};
   for (int i = 0; i < 3; ++i) {
     const int x = 4200 + 1320 * i;
-    add(picture(buttons[i].name, -1, std::string("btn:") + buttons[i].caption, x, BUTTON_TOP, BUTTON_W, BUTTON_H));
+    add(makePicture(buttons[i].name, -1, std::string("btn:") + buttons[i].caption, x, BUTTON_TOP, BUTTON_W, BUTTON_H));
     add(label("Label" + std::to_string(4 + i), buttons[i].hint, x - 120, BUTTON_TOP + BUTTON_H + 90, BUTTON_W + 240,
               240, GOLD, Align::Center));
   }
@@ -97,10 +76,10 @@ BenchScreen::BenchScreen() : Screen("hecheng") {
   add(label("Label7", "行囊", BAG_LEFT, BAG_TOP - 300, 900, 240, GOLD, Align::Left, {FontFace::Kai, 10.5, true}));
   for (int k = 1; k <= 24; ++k) {
     const int row = (k - 1) / 8, col = (k - 1) % 8;
-    add(picture("playergoods", k, "nonegood", BAG_LEFT + col * BAG_STEP, BAG_TOP + row * BAG_STEP, SLOT_SIZE,
+    add(makePicture("playergoods", k, "nonegood", BAG_LEFT + col * BAG_STEP, BAG_TOP + row * BAG_STEP, SLOT_SIZE,
                 SLOT_SIZE));
   }
-  add(picture("throw", -1, "btn:丢弃", 7080, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W, BUTTON_H));
+  add(makePicture("throw", -1, "btn:丢弃", 7080, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W, BUTTON_H));
   add(label("Label8", "双击行囊中的物品放上铸造台，单击铸造台上的物品取回。", BAG_LEFT, 5160, 7400, 240));
 
   for (int i = 1; i <= 4; ++i) {

@@ -15,20 +15,8 @@ namespace {
 constexpr int FIGURE_FLOOR = 4455;
 constexpr int FIGURE_CENTRE = 2055 / 2 + 360;
 
-Control make(const std::string& name, int index, ControlKind kind, int left, int top, int width, int height) {
-  Control c;
-  c.name = name;
-  c.index = index;
-  c.kind = kind;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
-
 Control captionLabel(const std::string& name, const std::string& text, int left, int top, int width) {
-  Control c = make(name, -1, ControlKind::Label, left, top, width, 300);
+  Control c = makeControl(name, -1, ControlKind::Label, left, top, width, 300);
   c.text = text;
   c.font = {FontFace::Kai, 12, true};
   return c;
@@ -45,22 +33,22 @@ ComeScreen::ComeScreen() : Screen("come") {
   background = "bg:come";
 
   // Left: the chosen character's portrait, name, figure, race and sect.
-  add(make("choosepic", -1, ControlKind::Picture, 360, 180, 600, 540));
+  add(makeControl("choosepic", -1, ControlKind::Picture, 360, 180, 600, 540));
   {
-    Control c = make("playzxm", -1, ControlKind::Label, 1020, 300, 1395, 360);
+    Control c = makeControl("playzxm", -1, ControlKind::Label, 1020, 300, 1395, 360);
     c.font = {FontFace::Kai, 15, true};
     c.align = Align::Center;
     add(c);
   }
-  add(make("bigrw", -1, ControlKind::Picture, 360, 840, 0, 0));
+  add(makeControl("bigrw", -1, ControlKind::Picture, 360, 840, 0, 0));
   {
-    Control floor = make("Line1", -1, ControlKind::Line, 0, 0, 0, 0);
+    Control floor = makeControl("Line1", -1, ControlKind::Line, 0, 0, 0, 0);
     floor.color = 0x6B4A22;
     add(floor);
   }
   add(captionLabel("Label1", "种族", 360, 4620, 720));
   {
-    Control shadow = make("menpai_js", -1, ControlKind::Label, 1080, 4560, 720, 420);
+    Control shadow = makeControl("menpai_js", -1, ControlKind::Label, 1080, 4560, 720, 420);
     shadow.font = {FontFace::Kai, 18, true};
     Control front = shadow;
     shadow.name = "menpai_js2";
@@ -73,7 +61,7 @@ ComeScreen::ComeScreen() : Screen("come") {
   }
   add(captionLabel("Label2", "门派", 360, 5100, 720));
   {
-    Control c = make("playermenpai", -1, ControlKind::Label, 1080, 5100, 1335, 300);
+    Control c = makeControl("playermenpai", -1, ControlKind::Label, 1080, 5100, 1335, 300);
     c.font = {FontFace::Kai, 12, true};
     c.color = 0xB22222;
     add(c);
@@ -82,44 +70,44 @@ ComeScreen::ComeScreen() : Screen("come") {
   // Right: the twelve characters, four to a row, and the four pets.
   add(captionLabel("Label3", "选择人物", 2760, 180, 2400));
   for (int i = 1; i <= CHARACTER_COUNT; ++i) {
-    Control c = make("rw", i, ControlKind::Picture, 2760 + 1200 * ((i - 1) % 4), 540 + 1200 * ((i - 1) / 4), 1215,
+    Control c = makeControl("rw", i, ControlKind::Picture, 2760 + 1200 * ((i - 1) % 4), 540 + 1200 * ((i - 1) / 4), 1215,
                      1215);
     c.picture = "head:" + std::to_string(i);
     add(c);
   }
   add(captionLabel("Label4", "选择宠物", 2760, 4320, 2400));
   for (int j = 1; j <= 4; ++j) {
-    Control c = make("rw_s", j, ControlKind::Picture, 2760 + 840 * (j - 1), 4680, 750, 750);
+    Control c = makeControl("rw_s", j, ControlKind::Picture, 2760 + 840 * (j - 1), 4680, 750, 750);
     c.picture = "pet:" + std::to_string(j);
     add(c);
   }
-  add(make("choose_pet", -1, ControlKind::Picture, 6360, 4320, 1215, 1215));
+  add(makeControl("choose_pet", -1, ControlKind::Picture, 6360, 4320, 1215, 1215));
 
   // Bottom: sect options, the name box and the two buttons.
   add(captionLabel("Label5", "选择门派", 360, 5790, 1260));
   for (int k = 1; k <= 3; ++k) {
-    Control c = make("menpaia", k, ControlKind::Option, 1680 + 1500 * (k - 1), 5760, 1380, 330);
+    Control c = makeControl("menpaia", k, ControlKind::Option, 1680 + 1500 * (k - 1), 5760, 1380, 330);
     c.font = {FontFace::Song, 10.5, false};
     add(c);
   }
   add(captionLabel("Label6", "名字", 360, 6330, 1260));
   {
-    Control c = make("Text1", -1, ControlKind::TextBox, 1680, 6300, 2400, 330);
+    Control c = makeControl("Text1", -1, ControlKind::TextBox, 1680, 6300, 2400, 330);
     c.maxLength = 8;
     c.font = {FontFace::Song, 10.5, false};
     add(c);
   }
   {
-    Control ok = make("enter", -1, ControlKind::Picture, 5160, 6240, 1080, 390);
+    Control ok = makeControl("enter", -1, ControlKind::Picture, 5160, 6240, 1080, 390);
     ok.picture = "btn:确定";
     add(ok);
-    Control no = make("cancel", -1, ControlKind::Picture, 6480, 6240, 1080, 390);
+    Control no = makeControl("cancel", -1, ControlKind::Picture, 6480, 6240, 1080, 390);
     no.picture = "btn:取消";
     add(no);
   }
   // The chosen character's empty-handed animation; kept, not shown.
   {
-    Control c = make("playerct", -1, ControlKind::Label, 360, 6720, 3600, 210);
+    Control c = makeControl("playerct", -1, ControlKind::Label, 360, 6720, 3600, 210);
     c.visible = false;
     add(c);
   }

@@ -53,19 +53,8 @@ const char* const HELP_LINES[] = {
     "   本游戏是爱好者自制的免费单机小游戏，仅供娱乐与交流，游戏中的人物、门派、物品与数值均属虚构。",
 };
 
-Control make(const std::string& name, ControlKind kind, int left, int top, int width, int height) {
-  Control c;
-  c.name = name;
-  c.kind = kind;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
-
 Control credit(const std::string& name, const std::string& text, int top) {
-  Control c = make(name, ControlKind::Label, 360, top, 4935, 270);
+  Control c = makeControl(name, -1, ControlKind::Label, 360, top, 4935, 270);
   c.text = text;
   c.font = {FontFace::Kai, 10.5, false};
   return c;
@@ -88,21 +77,21 @@ HelpScreen::HelpScreen() : Screen("helps") {
   background = "bg:helps";
 
   // Built once, when the screen is first made; it stays for the whole run.
-  Control text = make("Text1", ControlKind::TextArea, 120, 360, 5175, 3735);
+  Control text = makeControl("Text1", -1, ControlKind::TextArea, 120, 360, 5175, 3735);
   text.text = helpText();
   text.font = {FontFace::Song, 9, false};
   add(text);
 
-  Control figure = make("Image1", ControlKind::Picture, 5460, 3240, 1620, 2400);
+  Control figure = makeControl("Image1", -1, ControlKind::Picture, 5460, 3240, 1620, 2400);
   figure.picture = "deco:help";
   add(figure);
 
-  Control close = make("Image2", ControlKind::Picture, 6900, 60, 240, 225);
+  Control close = makeControl("Image2", -1, ControlKind::Picture, 6900, 60, 240, 225);
   close.picture = "close";
   add(close);
 
   // An invisible spot without a picture, just under the text.
-  add(make("Image3", ControlKind::Picture, 120, 4200, 375, 255));
+  add(makeControl("Image3", -1, ControlKind::Picture, 120, 4200, 375, 255));
 
   add(credit("Label1", "画面、文字与程序均为本作原创", 4620));
   add(credit("Label2", "感谢朋友们的测试", 4980));

@@ -18,30 +18,14 @@ constexpr int LABEL_H = 210;
 
 Control label(const std::string& name, int left, int top, int width, std::optional<uint32_t> colour = LIGHT,
               const std::string& text = "") {
-  Control c;
-  c.name = name;
-  c.kind = ControlKind::Label;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = LABEL_H;
+  Control c = makeLabel(name, text, left, top, width, LABEL_H);
   c.color = colour;
-  c.text = text;
   return c;
 }
 
 Control picture(const std::string& name, int index, int left, int top, int width, int height,
                 const std::string& key) {
-  Control c;
-  c.name = name;
-  c.index = index;
-  c.kind = ControlKind::Picture;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  c.picture = key;
-  return c;
+  return makePicture(name, index, key, left, top, width, height);
 }
 
 Control button(const std::string& name, int left, int top, int width, int height, const std::string& caption) {

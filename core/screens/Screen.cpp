@@ -36,6 +36,31 @@ Timer* Screen::timer(const std::string& n) {
   return nullptr;
 }
 
+Control makeControl(const std::string& name, int index, ControlKind kind, int left, int top, int width, int height) {
+  Control c;
+  c.name = name;
+  c.index = index;
+  c.kind = kind;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  return c;
+}
+
+Control makePicture(const std::string& name, int index, const std::string& key, int left, int top, int width,
+                    int height) {
+  Control c = makeControl(name, index, ControlKind::Picture, left, top, width, height);
+  c.picture = key;
+  return c;
+}
+
+Control makeLabel(const std::string& name, const std::string& text, int left, int top, int width, int height) {
+  Control c = makeControl(name, -1, ControlKind::Label, left, top, width, height);
+  c.text = text;
+  return c;
+}
+
 void drawFrame(Screen& s, const Control& r) {
   const int L = r.left, T = r.top, R = r.left + r.width, B = r.top + r.height;
   struct Seg { const char* name; int x1, y1, x2, y2; };

@@ -72,6 +72,14 @@ struct Timer {
   bool running = false;
 };
 
+// A control of `kind` on a rectangle in twips; index -1 for a single control.
+Control makeControl(const std::string& name, int index, ControlKind kind, int left, int top, int width, int height);
+// A picture (or picture button) showing picture key `key`.
+Control makePicture(const std::string& name, int index, const std::string& key, int left, int top, int width,
+                    int height);
+// A label showing `text`.
+Control makeLabel(const std::string& name, const std::string& text, int left, int top, int width, int height);
+
 // The control that stands for a screen's own background in events.
 inline const std::string BACKGROUND = "background";
 

@@ -15,30 +15,9 @@ constexpr uint32_t YELLOW = 0xFFFF00;
 
 Control label(const std::string& name, const std::string& text, int left, int top, int width, int height,
               uint32_t colour = GOLD, Font font = {}) {
-  Control c;
-  c.name = name;
-  c.kind = ControlKind::Label;
-  c.text = text;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  Control c = makeLabel(name, text, left, top, width, height);
   c.color = colour;
   c.font = font;
-  return c;
-}
-
-Control picture(const std::string& name, int index, const std::string& key, int left, int top, int width,
-                int height) {
-  Control c;
-  c.name = name;
-  c.index = index;
-  c.kind = ControlKind::Picture;
-  c.picture = key;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
   return c;
 }
 
@@ -61,27 +40,27 @@ ShopScreen::ShopScreen() : Screen("shops") {
   background = "bg:shops";
 
   add(label("Label1", "出售物品", WARE_LEFT, 150, 2400, 330, GOLD, {FontFace::Kai, 12, true}));
-  add(picture("Image1", -1, "close", 8040, 120, 270, 270));
+  add(makePicture("Image1", -1, "close", 8040, 120, 270, 270));
 
   for (int n = 1; n <= SHOP_ENTRY_COUNT; ++n) {
     const int row = (n - 1) / 7, col = (n - 1) % 7;
-    add(picture("shopgoods", n, "shopitem:" + std::to_string(n), WARE_LEFT + col * WARE_STEP,
+    add(makePicture("shopgoods", n, "shopitem:" + std::to_string(n), WARE_LEFT + col * WARE_STEP,
                 WARE_TOP + row * WARE_STEP, SLOT_SIZE, SLOT_SIZE));
   }
 
   add(label("playermoney", "", SIDE_LEFT, 600, 2280, 240, GOLD, {FontFace::Song, 10.5, false}));
   add(label("good_price", "单价：", SIDE_LEFT, 960, 2280, 240, GOLD, {FontFace::Song, 10.5, false}));
-  add(picture("buygoods", -1, "btn:购买", SIDE_LEFT + 360, 1440, BUTTON_W, BUTTON_H));
+  add(makePicture("buygoods", -1, "btn:购买", SIDE_LEFT + 360, 1440, BUTTON_W, BUTTON_H));
 
   add(label("good_ms", "", WARE_LEFT, 2160, 7960, 270, YELLOW, {FontFace::Song, 10.5, false}));
 
   add(label("Label2", "我的物品", BAG_LEFT, BAG_TOP - 300, 1500, 240, GOLD, {FontFace::Kai, 10.5, true}));
   for (int k = 1; k <= 24; ++k) {
     const int row = (k - 1) / 8, col = (k - 1) % 8;
-    add(picture("playergoods", k, "nonegood", BAG_LEFT + col * BAG_STEP, BAG_TOP + row * BAG_STEP, SLOT_SIZE,
+    add(makePicture("playergoods", k, "nonegood", BAG_LEFT + col * BAG_STEP, BAG_TOP + row * BAG_STEP, SLOT_SIZE,
                 SLOT_SIZE));
   }
-  add(picture("throw", -1, "btn:丢弃", SIDE_LEFT + 960, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W,
+  add(makePicture("throw", -1, "btn:丢弃", SIDE_LEFT + 960, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W,
               BUTTON_H));
   add(label("Label3", "单击商品后按购买；按住物品可查看说明，右键点背景关闭。", BAG_LEFT, 5340, 7960, 240));
 

@@ -31,19 +31,6 @@ constexpr int CLOSE_SIZE = 300, CLOSE_LEFT = 7990, CLOSE_TOP = 120;
 // Centred over the main window (2160, 2040, 10965 × 7270).
 constexpr int SCREEN_LEFT = 3420, SCREEN_TOP = 2775;
 
-Control picture(const std::string& name, int index, const std::string& key, int left, int top, int w, int h) {
-  Control c;
-  c.name = name;
-  c.index = index;
-  c.kind = ControlKind::Picture;
-  c.picture = key;
-  c.left = left;
-  c.top = top;
-  c.width = w;
-  c.height = h;
-  return c;
-}
-
 int16_t& slotVariable(Game& g, const Screen& s) {
   return s.name() == SAVE_SCREEN ? g.state.saveSlot : g.state.loadSlot;
 }
@@ -130,7 +117,7 @@ SlotScreen::SlotScreen(std::string name, const std::string& title, const std::st
   height = SLOT_SCREEN_HEIGHT;
   for (int i = 1; i <= SLOT_COUNT; ++i) {
     const int x = SLOT_LEFTS[(i - 1) % 3], y = SLOT_TOPS[(i - 1) / 3];
-    add(picture("savenums", i, "none_r", x, y, SLOT_W, SLOT_H));
+    add(makePicture("savenums", i, "none_r", x, y, SLOT_W, SLOT_H));
     Control label;
     label.name = "slotname";
     label.index = i;
@@ -143,9 +130,9 @@ SlotScreen::SlotScreen(std::string name, const std::string& title, const std::st
     label.align = Align::Center;
     add(label);
   }
-  add(picture(action, -1, "btn:" + word, ACTION_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
-  add(picture("Image2", -1, "btn:取消", CANCEL_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
-  add(picture("Image1", -1, "close", CLOSE_LEFT, CLOSE_TOP, CLOSE_SIZE, CLOSE_SIZE));
+  add(makePicture(action, -1, "btn:" + word, ACTION_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
+  add(makePicture("Image2", -1, "btn:取消", CANCEL_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
+  add(makePicture("Image1", -1, "close", CLOSE_LEFT, CLOSE_TOP, CLOSE_SIZE, CLOSE_SIZE));
   // The frame lies on top of the slot pictures.
   for (const char* n : {"Line1", "Line2", "Line3", "Line4"}) {
     Control line;
