@@ -82,14 +82,7 @@ BenchScreen::BenchScreen() : Screen("hecheng") {
   add(makePicture("throw", -1, "btn:丢弃", 7080, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W, BUTTON_H));
   add(label("Label8", "双击行囊中的物品放上铸造台，单击铸造台上的物品取回。", BAG_LEFT, 5160, 7400, 240));
 
-  for (int i = 1; i <= 4; ++i) {
-    Control line;
-    line.name = "Line" + std::to_string(i);
-    line.kind = ControlKind::Line;
-    line.visible = false;
-    line.color = YELLOW;
-    add(line);
-  }
+  addFrameLines(*this, YELLOW);
   // Added last so the panel draws over everything else.
   addDescriptionPanel(*this);
 }

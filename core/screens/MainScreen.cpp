@@ -134,14 +134,7 @@ MainScreen::MainScreen() : Screen("main") {
   add(picture("playerpet", -1, 120, 6960, 750, 750, ""));
 
   // Frame around the selected bag slot.
-  for (const char* n : {"Line1", "Line2", "Line3", "Line4"}) {
-    Control l;
-    l.name = n;
-    l.kind = ControlKind::Line;
-    l.visible = false;
-    l.color = 0xFF0000;
-    add(l);
-  }
+  addFrameLines(*this, 0xFF0000);
 
   // The description panel lies on top of everything else.
   addDescriptionPanel(*this);

@@ -61,6 +61,15 @@ Control makeLabel(const std::string& name, const std::string& text, int left, in
   return c;
 }
 
+void addFrameLines(Screen& s, uint32_t colour) {
+  for (const char* n : {"Line1", "Line2", "Line3", "Line4"}) {
+    Control line = makeControl(n, -1, ControlKind::Line, 0, 0, 0, 0);
+    line.visible = false;
+    line.color = colour;
+    s.add(line);
+  }
+}
+
 void drawFrame(Screen& s, const Control& r) {
   const int L = r.left, T = r.top, R = r.left + r.width, B = r.top + r.height;
   struct Seg { const char* name; int x1, y1, x2, y2; };

@@ -122,6 +122,8 @@ class Screen {
   std::string name_;
 };
 
+// Adds the four hidden lines Line1..Line4 of a selection frame.
+void addFrameLines(Screen& s, uint32_t colour);
 // Frame of four lines drawn around a rectangle (Line1 top, Line2 left,
 // Line3 bottom, Line4 right), all made visible.
 void drawFrame(Screen& s, const Control& around);

@@ -64,14 +64,7 @@ ShopScreen::ShopScreen() : Screen("shops") {
               BUTTON_H));
   add(label("Label3", "单击商品后按购买；按住物品可查看说明，右键点背景关闭。", BAG_LEFT, 5340, 7960, 240));
 
-  for (int i = 1; i <= 4; ++i) {
-    Control line;
-    line.name = "Line" + std::to_string(i);
-    line.kind = ControlKind::Line;
-    line.visible = false;
-    line.color = YELLOW;
-    add(line);
-  }
+  addFrameLines(*this, YELLOW);
   // Added last so the panel draws over everything else.
   addDescriptionPanel(*this);
 }

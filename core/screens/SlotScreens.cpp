@@ -134,14 +134,7 @@ SlotScreen::SlotScreen(std::string name, const std::string& title, const std::st
   add(makePicture("Image2", -1, "btn:取消", CANCEL_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
   add(makePicture("Image1", -1, "close", CLOSE_LEFT, CLOSE_TOP, CLOSE_SIZE, CLOSE_SIZE));
   // The frame lies on top of the slot pictures.
-  for (const char* n : {"Line1", "Line2", "Line3", "Line4"}) {
-    Control line;
-    line.name = n;
-    line.kind = ControlKind::Line;
-    line.color = HIGHLIGHT_GREEN;
-    line.visible = false;
-    add(line);
-  }
+  addFrameLines(*this, HIGHLIGHT_GREEN);
 }
 
 SaveScreen::SaveScreen() : SlotScreen(SAVE_SCREEN, "储存游戏", "save", "储存") {}
