@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "Host.h"
 #include "MessageBoxes.h"
+#include "StartPictures.h"
 #include "Views.h"
 #include "state/Random.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   zxj::bench::exitAfterFirstPaint(app);
 #endif
   zxj::ui::prepareApplication();
+  zxj::app::prepareStartPictures();
   // The game alone decides when it ends, not the last window to go.
   QApplication::setQuitOnLastWindowClosed(false);
 

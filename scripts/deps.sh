@@ -10,6 +10,7 @@ PACKAGES=(
   libgif-dev nlohmann-json3-dev
   clang libclang-rt-dev
   fonts-arphic-uming fonts-arphic-ukai
+  time
 )
 
 missing=()

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include "Fonts.h"
 #include "Game.h"
@@ -55,6 +58,7 @@ struct Session {
       click("shops", "buygoods");
     }
     click("shops", "Image1");
+    settle();
     main()->repaint();
     swapBag();
     main()->repaint();
@@ -63,6 +67,13 @@ struct Session {
   }
 
   ui::ScreenWindow* main() const { return views.window("main"); }
+
+  // Lets the windows be shown and exposed, as the event loop would.
+  static void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
 
   // The first two bag slots change places, as the game moves items.
   void swapBag() {
@@ -83,7 +94,7 @@ Session& session() {
 
 void BM_MainRedrawAfterBagChange(benchmark::State& state) {
   Session& s = session();
-  if (!s.main() || !s.main()->isVisible()) {
+  if (!s.main() || !s.main()->isVisible() || !s.main()->windowHandle()->isExposed()) {
     state.SkipWithError("the main window is not on screen");
     return;
   }
@@ -97,7 +108,7 @@ BENCHMARK(BM_MainRedrawAfterBagChange)->Unit(benchmark::kMillisecond);
 // The same redraw with nothing changed: the floor under the one above.
 void BM_MainRedrawUnchanged(benchmark::State& state) {
   Session& s = session();
-  if (!s.main() || !s.main()->isVisible()) {
+  if (!s.main() || !s.main()->isVisible() || !s.main()->windowHandle()->isExposed()) {
     state.SkipWithError("the main window is not on screen");
     return;
   }
@@ -109,7 +120,7 @@ BENCHMARK(BM_MainRedrawUnchanged)->Unit(benchmark::kMillisecond);
 // the views brought up to the models, and the window redrawn.
 void BM_MainBagClick(benchmark::State& state) {
   Session& s = session();
-  if (!s.main() || !s.main()->isVisible()) {
+  if (!s.main() || !s.main()->isVisible() || !s.main()->windowHandle()->isExposed()) {
     state.SkipWithError("the main window is not on screen");
     return;
   }

@@ -101,13 +101,35 @@ QImage render(const QString& key, QSize logical, qreal dpr) {
   return img;
 }
 
+namespace {
+
+QString pictureId(const QString& key, QSize logical, qreal dpr) {
+  return key + QLatin1Char('@') + QString::number(logical.width()) + QLatin1Char('x') +
+         QString::number(logical.height()) + QLatin1Char('@') + QString::number(dpr);
+}
+
+QHash<QString, std::function<QImage()>>& prepared() {
+  static QHash<QString, std::function<QImage()>> loaders;
+  return loaders;
+}
+
+}  // namespace
+
+void preparePicture(const QString& key, QSize logical, qreal dpr, std::function<QImage()> load) {
+  prepared().insert(pictureId(key, logical, dpr), std::move(load));
+}
+
 QPixmap picture(const QString& key, QSize logical, qreal dpr) {
   static QHash<QString, QPixmap> cache;
-  const QString id = key + QLatin1Char('@') + QString::number(logical.width()) + QLatin1Char('x') +
-                     QString::number(logical.height()) + QLatin1Char('@') + QString::number(dpr);
+  const QString id = pictureId(key, logical, dpr);
   auto it = cache.find(id);
   if (it != cache.end()) return *it;
-  QPixmap pm = QPixmap::fromImage(render(key, logical, dpr));
+  QImage img;
+  if (auto load = prepared().take(id)) img = load();
+  const QSize shown = logical.expandedTo(QSize(1, 1));
+  const qreal ratio = qMax<qreal>(dpr, 1);
+  if (img.size() != QSize(qCeil(shown.width() * ratio), qCeil(shown.height() * ratio))) img = render(key, logical, dpr);
+  QPixmap pm = QPixmap::fromImage(std::move(img));
   pm.setDevicePixelRatio(dpr < 1 ? 1 : dpr);
   cache.insert(id, pm);
   return pm;

@@ -5,14 +5,21 @@
 //   close, portrait:1..12, head:1..12, figure:1..12, pet:1..4, have_r,
 //   none_r, btn:<caption>, bg:<screen>, deco:main1, deco:main13, deco:help.
 // An unknown key gives a neutral placeholder of the asked size.
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 namespace zxj::art {
 
 // The picture for `key`, `logical` pixels large, rendered for the device
 // pixel ratio `dpr` (2 gives crisp pictures on high-DPI screens).
 QPixmap picture(const QString& key, QSize logical, qreal dpr = 2.0);
+
+// A picture drawn ahead of time (when the game was built) for `key` at this
+// size and pixel ratio: picture() takes it from `load` instead of drawing it.
+// An image of another size is ignored and the picture drawn as usual.
+void preparePicture(const QString& key, QSize logical, qreal dpr, std::function<QImage()> load);
 
 }  // namespace zxj::art
