@@ -21,8 +21,8 @@ class Slots {
   static constexpr bool inRange(int i) { return i >= 1 && i <= static_cast<int>(N); }
   T* at(int i) { return inRange(i) ? &items_[static_cast<std::size_t>(i - 1)] : nullptr; }
   const T* at(int i) const { return inRange(i) ? &items_[static_cast<std::size_t>(i - 1)] : nullptr; }
-  // Reads slot i; outside the range gives the fallback.
-  const T& get(int i, const T& fallback) const {
+  // A copy of slot i; outside the range, the fallback.
+  T get(int i, const T& fallback) const {
     const T* p = at(i);
     return p ? *p : fallback;
   }

@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
   const auto dir = std::filesystem::temp_directory_path() / ("zxj-scenario-" + std::to_string(gen()));
   int rc = 0;
   {
-    Runner r{argv[1]};
+    Runner r;
+    r.script = argv[1];
     rc = r.run(in, dir);
     if (rc == 0) std::cout << argv[1] << ": passed\n";
   }
