@@ -40,42 +40,24 @@ LuckyScreen::LuckyScreen() : Screen("dagong") {
 
   for (int i = 1; i <= LUCKY_ACTIVITIES; ++i) {
     const Spot& s = SPOTS[i - 1];
-    Control name;
-    name.name = "activity";
+    Control name = makeLabel("activity", LUCKY_ACTIVITY_LIST[i - 1].name, s.nameLeft, s.nameTop, NAME_WIDTH,
+                             NAME_HEIGHT);
     name.index = i;
-    name.text = LUCKY_ACTIVITY_LIST[i - 1].name;
     name.color = WHITE;
     name.font = {FontFace::Kai, 12, true};
     name.align = s.nameAlign;
-    name.left = s.nameLeft;
-    name.top = s.nameTop;
-    name.width = NAME_WIDTH;
-    name.height = NAME_HEIGHT;
     add(name);
 
-    Control light;
-    light.name = "light";
+    Control light = makeLabel("light", "●", s.lightLeft, s.lightTop, LIGHT_SIZE, LIGHT_SIZE);
     light.index = i;
-    light.text = "●";
     light.color = LUCKY_ACTIVITY_LIST[i - 1].colour;
     light.font = {FontFace::Song, 14, true};
     light.align = Align::Center;
     light.visible = false;
-    light.left = s.lightLeft;
-    light.top = s.lightTop;
-    light.width = LIGHT_SIZE;
-    light.height = LIGHT_SIZE;
     add(light);
   }
 
-  Control button;
-  button.name = "Command1";
-  button.kind = ControlKind::Picture;
-  button.left = 2760;
-  button.top = 2030;
-  button.width = 1080;
-  button.height = 345;
-  add(button);
+  add(makePicture("Command1", -1, "", 2760, 2030, 1080, 345));
   setCaption(LUCKY_START);
 
   for (const auto& [n, t] : {std::pair{"Label1", 4250}, std::pair{"Label2", 4600}}) {

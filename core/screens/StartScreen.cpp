@@ -18,15 +18,7 @@ StartScreen::StartScreen() : Screen("start") {
     int top;
   } BUTTONS[] = {{"Image2", "開始游戲", 3000}, {"Image3", "讀取進度", 3720}, {"Image4", "退出游戲", 4440}};
   for (const auto& b : BUTTONS) {
-    Control c;
-    c.name = b.name;
-    c.kind = ControlKind::Picture;
-    c.picture = std::string("btn:") + b.caption;
-    c.left = 5520;
-    c.top = b.top;
-    c.width = 1605;
-    c.height = 585;
-    add(c);
+    add(makePicture(b.name, -1, std::string("btn:") + b.caption, 5520, b.top, 1605, 585));
   }
 }
 

@@ -1,7 +1,5 @@
 #include "screens/TitleScreen.h"
 
-#include <tuple>
-
 #include "Game.h"
 #include "character/Titles.h"
 #include "screens/Openers.h"
@@ -16,39 +14,17 @@ TitleScreen::TitleScreen() : Screen("chs") {
   top = 3880;
   background = "bg:chs";
 
-  Control head;
-  head.name = "Label1";
-  head.kind = ControlKind::Label;
-  head.text = "我的称谓（双击选择）";
-  head.left = 120;
-  head.top = 120;
-  head.width = 3735;
-  head.height = 300;
+  Control head = makeLabel("Label1", "我的称谓（双击选择）", 120, 120, 3735, 300);
   head.font = {FontFace::Kai, 12, true};
   head.align = Align::Center;
   add(head);
 
-  Control list;
-  list.name = "chss1";
-  list.kind = ControlKind::ListBox;
-  list.left = 120;
-  list.top = 480;
-  list.width = 3735;
-  list.height = 2190;
+  Control list = makeControl("chss1", -1, ControlKind::ListBox, 120, 480, 3735, 2190);
   list.font = {FontFace::Song, 10.5, false};
   add(list);
 
-  for (auto [name, key, x] : {std::tuple{"Image1", "btn:隐藏称谓", 600}, std::tuple{"Image2", "btn:关闭", 2280}}) {
-    Control b;
-    b.name = name;
-    b.kind = ControlKind::Picture;
-    b.picture = key;
-    b.left = x;
-    b.top = 2880;
-    b.width = 1200;
-    b.height = 330;
-    add(b);
-  }
+  add(makePicture("Image1", -1, "btn:隐藏称谓", 600, 2880, 1200, 330));
+  add(makePicture("Image2", -1, "btn:关闭", 2280, 2880, 1200, 330));
 }
 
 void TitleScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
