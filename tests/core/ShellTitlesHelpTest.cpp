@@ -1,5 +1,7 @@
 // The title screen and the help screen.
+#include "SaveFixtures.h"
 #include "ShellSupport.h"
+#include "saves/SaveFile.h"
 #include "screens/HelpScreen.h"
 
 namespace zxj::testing {
@@ -83,6 +85,52 @@ TEST(ShellTitles, KeptAcrossANewGame) {
   t.click("main", "playch");
   chooseTitle(t, 1);
   EXPECT_EQ(text(t, "main", "playerch"), "魔王寨首席弟子");
+}
+
+// A load fills neither the list nor `titles`: continuing a saved game before
+// any character was made leaves the list empty, and a load after a creation
+// keeps that character's titles.
+TEST(ShellTitles, LoadTouchesNeitherTheListNorTheTitles) {
+  struct Case {
+    const char* name;
+    bool createFirst;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"continue at once", false, {}},
+      {"after a creation", true,
+       {"立志成为服站人", "普陀山首席弟子", "三界菁英", "天下第一帮主", "英雄会天元状元", "辅佐王", "生死劫·娑罗",
+        "痛恨阿砚的人", "暗恋阿砚的人"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    {
+      TestGame other;
+      newGame(other.game, 7, "魔王寨", "旧档");
+      ASSERT_TRUE(writeSaveFile(t.dir, 2, other.state()));
+    }
+    if (c.createFirst) {
+      newGame(t, 9, 3);
+      t.dialogs.answers = {true};
+      ASSERT_EQ(t.click("main", "restart"), "");
+    } else {
+      t.game.start();
+    }
+    const auto titlesBefore = t.state().titles;
+    ASSERT_EQ(t.click("start", "Image3"), "");
+    ASSERT_EQ(t.click("loadgame", "savenums", 2), "");
+    t.dialogs.answers = {true};
+    ASSERT_EQ(t.click("loadgame", "load"), "");
+    ASSERT_EQ(t.state().sect, "魔王寨");
+    EXPECT_TRUE(t.state().titles == titlesBefore);
+
+    ASSERT_EQ(t.click("main", "playch"), "");
+    EXPECT_EQ(t.control("chs", "chss1").rows, c.rows);
+    // With an empty list a double-click only shows the label.
+    ASSERT_EQ(t.dblclick("chs", "chss1"), "");
+    EXPECT_TRUE(t.control("main", "playerch").visible);
+    EXPECT_EQ(t.state().title, "");
+  }
 }
 
 TEST(ShellTitles, Layout) {
