@@ -130,9 +130,9 @@ std::string Game::tick(const std::string& timerName, int count) {
 }
 
 std::string Game::closeBox(const std::string& name) {
-  Screen* s = screen(name);
-  if (!s || !s->visible || exited) return refusal(*this, name);
-  s->onCloseBox(*this);
+  // A window behind a modal screen cannot be closed either.
+  if (!acceptsInput(name)) return refusal(*this, name);
+  screen(name)->onCloseBox(*this);
   syncAll();
   return {};
 }

@@ -108,6 +108,28 @@ TEST_F(Driver, RefusedLinesPrintOneErrorAndChangeNothing) {
   EXPECT_FALSE(r->ended());
 }
 
+// While a modal screen is up, the windows behind it take no input at all,
+// their close boxes included.
+TEST_F(Driver, WindowsBehindAModalScreenRefuseEverything) {
+  mainWindow();
+  ASSERT_TRUE(r->feed(R"({"op":"event","screen":"main","control":"dagongs","kind":"click"})").empty());
+  const char* lines[] = {
+      R"({"op":"close","screen":"main"})",
+      R"({"op":"event","screen":"main","control":"shop","kind":"click"})",
+      R"({"op":"event","screen":"main","control":"background","kind":"press","button":"right"})",
+  };
+  const Json before = dump();
+  for (const char* line : lines) {
+    Json out = one(line);
+    EXPECT_TRUE(out.contains("error")) << line << " → " << out.dump();
+    EXPECT_TRUE(out["error"].is_string() && !out["error"].get<std::string>().empty()) << line;
+  }
+  EXPECT_EQ(dump(), before);
+  EXPECT_EQ(r->pendingDraws(), 0u);
+  EXPECT_EQ(r->pendingAnswers(), 0u);
+  EXPECT_FALSE(r->ended());
+}
+
 TEST_F(Driver, BlankLinesAreSkippedAndTakenLinesPrintNothing) {
   EXPECT_TRUE(r->feed("").empty());
   EXPECT_TRUE(r->feed("   \r").empty());
