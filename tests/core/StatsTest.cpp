@@ -1,8 +1,13 @@
 // The derived statistics of the main window for every race and the sects
-// whose adjustments differ, with no equipment and with one worn weapon.
+// whose adjustments differ, with no equipment, with one worn weapon, and
+// which field of which worn slot feeds which statistic.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "character/Stats.h"
+#include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
 
 using namespace zxj;
@@ -67,4 +72,88 @@ TEST(RecomputeStats, WeaponConstitutionBonusCountsTwiceInBlood) {
   recomputeStats(s, "大唐官府");
   EXPECT_EQ(*s.display.attr.at(1), "175");
   EXPECT_EQ(s.display.yx_blood, "2665/2665/2665");
+}
+
+namespace {
+
+// One worn item whose only non-zero field is `field` = 30, and the labels it
+// moves away from the 人 大唐官府 165s; every other label stays as without it.
+struct SlotFieldCase {
+  int slot;
+  ItemField field;
+  std::vector<std::pair<const char*, const char*>> moved;
+};
+
+const SlotFieldCase SLOT_FIELDS[] = {
+    {BELT, VALUE_A, {{"yx_blood", "2483/2483/2483"}}},
+    {CLOTHES, VALUE_B, {{"yx_blood", "2483/2483/2483"}}},
+    {HELMET, VALUE_B, {{"yx_magic", "1573/1573"}}},
+    {WEAPON, VALUE_A, {{"yx_mz", "806"}, {"yx_sh", "896"}}},
+    {HELMET, gemBonusField(4), {{"yx_mz", "806"}, {"yx_sh", "896"}}},
+    {WEAPON, VALUE_B, {{"yx_sh", "916"}}},
+    {HELMET, gemBonusField(5), {{"yx_sh", "916"}}},
+    {HELMET, VALUE_A, {{"yx_fy", "615"}}},
+    {CLOTHES, VALUE_A, {{"yx_fy", "615"}}},
+    {BOOTS, VALUE_A, {{"yx_fy", "615"}}},
+    {BELT, VALUE_B, {{"yx_fy", "615"}}},
+    {BELT, gemBonusField(1), {{"yx_sd", "195"}}},
+    {BOOTS, gemBonusField(1), {{"yx_sd", "195"}}},
+    {BELT, gemBonusField(2), {{"yx_db", "616"}}},
+    {WEAPON, gemBonusField(2), {{"yx_db", "616"}}},
+    {BOOTS, gemBonusField(2), {{"yx_db", "616"}}},
+    {NECKLACE, VALUE_A, {{"yx_mg", "489"}}},
+    {CLOTHES, gemBonusField(3), {{"yx_mg", "489"}}},
+    {WEAPON, attrBonusField(1), {{"yx_tz", "195"}, {"yx_blood", "3185/3185/3185"}}},
+    {CLOTHES, attrBonusField(1), {{"yx_tz", "195"}, {"yx_blood", "3185/3185/3185"}}},
+    {WEAPON, attrBonusField(2), {{"yx_ll", "195"}, {"yx_mz", "836"}, {"yx_sh", "906"}}},
+    {CLOTHES, attrBonusField(2), {{"yx_ll", "195"}, {"yx_mz", "836"}, {"yx_sh", "906"}}},
+    {WEAPON, attrBonusField(3), {{"yx_nl", "195"}, {"yx_fy", "630"}}},
+    {CLOTHES, attrBonusField(3), {{"yx_nl", "195"}, {"yx_fy", "630"}}},
+    {WEAPON, attrBonusField(4), {{"yx_mj", "195"}, {"yx_sd", "186"}}},
+    {CLOTHES, attrBonusField(4), {{"yx_mj", "195"}, {"yx_sd", "186"}}},
+    {BOOTS, VALUE_B, {{"yx_mj", "195"}, {"yx_sd", "186"}}},
+    {WEAPON, attrBonusField(5), {{"yx_ml", "195"}, {"yx_magic", "1963/1963"}, {"yx_mg", "480"}}},
+    {CLOTHES, attrBonusField(5), {{"yx_ml", "195"}, {"yx_magic", "1963/1963"}, {"yx_mg", "480"}}},
+    // Fields that no sum takes, 气血 gems of every slot among them.
+    {NECKLACE, VALUE_B, {}},
+    {HELMET, attrBonusField(1), {}},
+    {BELT, attrBonusField(2), {}},
+    {BOOTS, attrBonusField(5), {}},
+    {WEAPON, gemBonusField(1), {}},
+    {WEAPON, gemBonusField(3), {}},
+    {CLOTHES, gemBonusField(2), {}},
+    {NECKLACE, gemBonusField(4), {}},
+    {BOOTS, gemBonusField(3), {}},
+    {HELMET, gemBonusField(1), {}},
+    {WEAPON, gemBonusField(6), {}},
+    {CLOTHES, gemBonusField(6), {}},
+    {BELT, gemBonusField(6), {}},
+    {HELMET, gemBonusField(6), {}},
+};
+
+std::map<std::string, std::string> shownStats(const GameState& s) {
+  const auto& d = s.display;
+  return {{"yx_tz", *d.attr.at(1)}, {"yx_ml", *d.attr.at(2)}, {"yx_ll", *d.attr.at(3)}, {"yx_nl", *d.attr.at(4)},
+          {"yx_mj", *d.attr.at(5)}, {"yx_blood", d.yx_blood},  {"yx_magic", d.yx_magic}, {"yx_mz", d.yx_mz},
+          {"yx_sh", d.yx_sh},       {"yx_fy", d.yx_fy},        {"yx_sd", d.yx_sd},       {"yx_db", d.yx_db},
+          {"yx_mg", d.yx_mg}};
+}
+
+}  // namespace
+
+TEST(RecomputeStats, EachSlotFieldFeedsItsOwnSums) {
+  GameState bare = withBases(CASES[0]);
+  recomputeStats(bare, "大唐官府");
+  const auto baseline = shownStats(bare);
+  for (const auto& c : SLOT_FIELDS) {
+    SCOPED_TRACE("slot " + std::to_string(c.slot) + ", position " + std::to_string(c.field.pos));
+    GameState s = withBases(CASES[0]);
+    std::string item = "0000000" "0000" "0000" "000" "-000-000-000-000-000" "-000-000-000-000-000-000" "-000000";
+    ASSERT_TRUE(writeField(item, c.field, 30));
+    s.equipment.set(c.slot, item);
+    recomputeStats(s, "大唐官府");
+    auto want = baseline;
+    for (auto [label, text] : c.moved) want[label] = text;
+    EXPECT_EQ(shownStats(s), want);
+  }
 }
