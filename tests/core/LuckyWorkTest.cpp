@@ -251,6 +251,34 @@ TEST_F(Lucky, OnlyARightPressOnTheBackgroundCloses) {
   }
 }
 
+// The start/stop button takes every left click, also the second of a quick
+// pair that arrives as a double-click; nothing else moves it.
+TEST_F(Lucky, EveryLeftClickOnTheButtonStartsOrStops) {
+  struct Case {
+    MouseKind kind;
+    MouseButton button;
+    bool acts;
+  };
+  const Case cases[] = {{MouseKind::Click, MouseButton::Left, true},
+                        {MouseKind::DblClick, MouseButton::Left, true},
+                        {MouseKind::Press, MouseButton::Left, false},
+                        {MouseKind::Release, MouseButton::Left, false},
+                        {MouseKind::Click, MouseButton::Right, false},
+                        {MouseKind::DblClick, MouseButton::Right, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(static_cast<int>(k.kind) * 10 + static_cast<int>(k.button));
+    ASSERT_EQ(g.click("dagong", "Command1"), "");
+    ASSERT_EQ(c("Command1").text, "停止");
+    g.draws({pick(5, 6), pick(1, 9)});
+    ASSERT_EQ(g.game.mouse("dagong", "Command1", -1, {k.kind, k.button, 0, 0}), "");
+    EXPECT_EQ(c("Command1").text, k.acts ? "开始" : "停止");
+    EXPECT_EQ(c("Label1").text, k.acts ? "刷了半天副本，啥东西也没得到！" : "");
+    EXPECT_EQ(g.random.pending(), k.acts ? 0u : 2u);
+    if (!k.acts) ASSERT_EQ(g.click("dagong", "Command1"), "");
+    ASSERT_EQ(g.random.pending(), 0u);
+  }
+}
+
 TEST_F(Lucky, IsModalOverTheMainWindow) {
   EXPECT_TRUE(g.game.isModal("dagong"));
   EXPECT_FALSE(g.game.acceptsInput("main"));

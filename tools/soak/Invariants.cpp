@@ -308,7 +308,7 @@ std::string checkStep(const GameState& b, const Game& g, const Step& st, Coverag
     bool ok = false;
     if (st.clicked("shops", "buygoods")) {
       ok = -dm == b.shopPrices.get(b.selectedShopItem, -1);
-    } else if (st.clicked("dagong", "Command1")) {
+    } else if (st.luckyPushed()) {
       for (double d : {2.0, 52.0, 10.0, 25.0, -2.0, 6.0, 95.0, -10.0, 900.0, -500.0, 600.0, 8.0, 1000.0})
         ok = ok || dm == d;
       ok = ok || a.money == std::floor(b.money * 0.9);
@@ -328,20 +328,20 @@ std::string checkStep(const GameState& b, const Game& g, const Step& st, Coverag
              ", stamina " + num(b.stamina) + " → " + num(a.stamina);
   } else {
     if (a.vitality != b.vitality) {
-      bool ok = st.clicked("dagong", "Command1") &&
+      bool ok = st.luckyPushed() &&
                 (a.vitality == b.vitality - 20 || a.vitality == capped(b.vitality + 100));
       if (!ok) return "vitality went from " + num(b.vitality) + " to " + num(a.vitality);
     }
     if (a.stamina != b.stamina) {
       bool ok = false;
       if (st.clicked("hecheng", "makegoods") || st.clicked("hecheng", "hechenggoods")) ok = a.stamina == b.stamina - 20;
-      if (st.clicked("dagong", "Command1"))
+      if (st.luckyPushed())
         for (int d : {80, 40, 100}) ok = ok || a.stamina == capped(b.stamina + d);
       if (st.leftClicked("helps", "Image3")) ok = a.stamina > b.stamina && a.stamina <= b.stamina + CAP;
       if (!ok) return "stamina went from " + num(b.stamina) + " to " + num(a.stamina);
     }
   }
-  if (st.clicked("dagong", "Command1") && a.vitality == b.vitality - 20) ++cov.luckyRuns;
+  if (st.luckyPushed() && a.vitality == b.vitality - 20) ++cov.luckyRuns;
   if (st.leftClicked("helps", "Image3")) ++cov.bonuses;
 
   // Popularity, and points that only move between bases and free points.

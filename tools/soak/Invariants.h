@@ -29,6 +29,11 @@ struct Step {
     return op == "event" && kind == "click" && screen == s && control == c;
   }
   bool leftClicked(const char* s, const char* c) const { return clicked(s, c) && button == "left"; }
+  // Lucky work's start/stop button: any left click, also a double-click.
+  bool luckyPushed() const {
+    return op == "event" && button == "left" && (kind == "click" || kind == "dblclick") && screen == "dagong" &&
+           control == "Command1";
+  }
 };
 
 // How often the interesting things happened, to see how deep a run went.
