@@ -97,14 +97,8 @@ ComeScreen::ComeScreen() : Screen("come") {
     c.font = {FontFace::Song, 10.5, false};
     add(c);
   }
-  {
-    Control ok = makeControl("enter", -1, ControlKind::Picture, 5160, 6240, 1080, 390);
-    ok.picture = "btn:确定";
-    add(ok);
-    Control no = makeControl("cancel", -1, ControlKind::Picture, 6480, 6240, 1080, 390);
-    no.picture = "btn:取消";
-    add(no);
-  }
+  add(makePicture("enter", -1, "btn:确定", 5160, 6240, 1080, 390));
+  add(makePicture("cancel", -1, "btn:取消", 6480, 6240, 1080, 390));
   // The chosen character's empty-handed animation; kept, not shown.
   {
     Control c = makeControl("playerct", -1, ControlKind::Label, 360, 6720, 3600, 210);

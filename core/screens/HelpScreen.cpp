@@ -82,13 +82,9 @@ HelpScreen::HelpScreen() : Screen("helps") {
   text.font = {FontFace::Song, 9, false};
   add(text);
 
-  Control figure = makeControl("Image1", -1, ControlKind::Picture, 5460, 3240, 1620, 2400);
-  figure.picture = "deco:help";
-  add(figure);
+  add(makePicture("Image1", -1, "deco:help", 5460, 3240, 1620, 2400));
 
-  Control close = makeControl("Image2", -1, ControlKind::Picture, 6900, 60, 240, 225);
-  close.picture = "close";
-  add(close);
+  add(makePicture("Image2", -1, "close", 6900, 60, 240, 225));
 
   // An invisible spot without a picture, just under the text.
   add(makeControl("Image3", -1, ControlKind::Picture, 120, 4200, 375, 255));

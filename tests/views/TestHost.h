@@ -137,14 +137,7 @@ inline void typeText(QWidget* w, const QString& text) {
 
 inline Control control(const std::string& name, ControlKind kind, int left, int top, int width, int height,
                        const std::string& text = "", int index = -1) {
-  Control c;
-  c.name = name;
-  c.index = index;
-  c.kind = kind;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  Control c = makeControl(name, index, kind, left, top, width, height);
   c.text = text;
   return c;
 }
