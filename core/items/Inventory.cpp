@@ -75,4 +75,19 @@ void discardItem(Game& g, Screen& view) {
   g.refreshItemIcons();
 }
 
+void bagPictureEvent(Game& g, Screen& view, PanelVariant v, int i, const MouseEvent& e,
+                     void (*onDoubleClick)(Game&, int)) {
+  const bool left = e.button == MouseButton::Left;
+  switch (e.kind) {
+    case MouseKind::Click:
+      if (left) selectSlot(g, view, i);
+      break;
+    case MouseKind::DblClick:
+      if (left && onDoubleClick) onDoubleClick(g, i);
+      break;
+    case MouseKind::Press: pressItem(g, view, v, i, e); break;
+    case MouseKind::Release: releaseItem(view); break;
+  }
+}
+
 }  // namespace zxj

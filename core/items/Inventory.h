@@ -1,6 +1,8 @@
 #pragma once
 // Selecting, wearing, taking off and discarding bag items; shared by the
 // main window, the shop and the crafting bench.
+#include "items/Description.h"
+
 namespace zxj {
 class Game;
 class Screen;
@@ -13,5 +15,11 @@ void wearItem(Game& g, int i);
 void takeOffItem(Game& g, int s);
 // The discard button of `view`.
 void discardItem(Game& g, Screen& view);
+
+// A mouse event on bag picture i of a screen that shows the bag: a left
+// click selects, a press shows the description panel and a release hides
+// it; a left double-click runs `onDoubleClick` when the screen has one.
+void bagPictureEvent(Game& g, Screen& view, PanelVariant v, int i, const MouseEvent& e,
+                     void (*onDoubleClick)(Game&, int) = nullptr);
 
 }  // namespace zxj

@@ -89,15 +89,9 @@ BenchScreen::BenchScreen() : Screen("hecheng") {
 
 void BenchScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
   if (control == "playergoods") {
-    const bool left = e.button == MouseButton::Left;
-    switch (e.kind) {
-      case MouseKind::Click: if (left) selectSlot(g, *this, index); break;
-      case MouseKind::DblClick: if (left) placeOnBench(g, index); break;
-      case MouseKind::Press: pressItem(g, *this, PanelVariant::Bench, index, e); break;
-      case MouseKind::Release: releaseItem(*this); break;
-    }
+    bagPictureEvent(g, *this, PanelVariant::Bench, index, e, placeOnBench);
   } else if (control == BACKGROUND) {
-    if (e.kind == MouseKind::Press && e.button == MouseButton::Right) closeBench(g);
+    if (isRightPress(e)) closeBench(g);
   } else if (!isLeftClick(e)) {
     return;
   } else if (control == "hcgood1") {

@@ -97,7 +97,7 @@ HelpScreen::HelpScreen() : Screen("helps") {
 void HelpScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
   const bool closesOnRight =
       control == BACKGROUND || control == "Image1" || control == "Label1" || control == "Label2";
-  if (e.kind == MouseKind::Press && e.button == MouseButton::Right && closesOnRight) {
+  if (isRightPress(e) && closesOnRight) {
     g.hide(name());
     return;
   }

@@ -111,7 +111,7 @@ void LuckyScreen::onMouse(Game& g, const std::string& control, int, const MouseE
       startRun(g);
   } else if (control == "Image1" && isLeftClick(e)) {
     g.hide(name());
-  } else if (control == BACKGROUND && e.kind == MouseKind::Press && e.button == MouseButton::Right) {
+  } else if (control == BACKGROUND && isRightPress(e)) {
     g.hide(name());
   }
 }

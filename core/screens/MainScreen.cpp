@@ -191,16 +191,7 @@ void MainScreen::onMouse(Game& g, const std::string& control, int index, const M
   refusedPress_.clear();
 
   if (control == "playergoods") {
-    switch (e.kind) {
-      case MouseKind::Click:
-        if (e.button == MouseButton::Left) selectSlot(g, *this, index);
-        break;
-      case MouseKind::DblClick:
-        if (e.button == MouseButton::Left) wearItem(g, index);
-        break;
-      case MouseKind::Press: pressItem(g, *this, PanelVariant::MainInventory, index, e); break;
-      case MouseKind::Release: releaseItem(*this); break;
-    }
+    bagPictureEvent(g, *this, PanelVariant::MainInventory, index, e, wearItem);
     return;
   }
   if (control == "ongoods") {

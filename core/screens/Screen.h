@@ -65,6 +65,8 @@ struct MouseEvent {
 
 // Buttons act on a click of the left mouse button only.
 inline bool isLeftClick(const MouseEvent& e) { return e.kind == MouseKind::Click && e.button == MouseButton::Left; }
+// Screens that close on the right button close as it goes down.
+inline bool isRightPress(const MouseEvent& e) { return e.kind == MouseKind::Press && e.button == MouseButton::Right; }
 
 struct Timer {
   std::string name;

@@ -72,16 +72,9 @@ ShopScreen::ShopScreen() : Screen("shops") {
 void ShopScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
   const bool leftClick = isLeftClick(e);
   if (control == "playergoods") {
-    switch (e.kind) {
-      case MouseKind::Click:
-        if (leftClick) selectSlot(g, *this, index);
-        break;
-      case MouseKind::DblClick: break;
-      case MouseKind::Press: pressItem(g, *this, PanelVariant::Shop, index, e); break;
-      case MouseKind::Release: releaseItem(*this); break;
-    }
+    bagPictureEvent(g, *this, PanelVariant::Shop, index, e);
   } else if (control == BACKGROUND) {
-    if (e.kind == MouseKind::Press && e.button == MouseButton::Right) close(g);
+    if (isRightPress(e)) close(g);
   } else if (!leftClick) {
     return;
   } else if (control == "shopgoods") {

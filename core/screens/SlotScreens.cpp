@@ -141,7 +141,7 @@ SaveScreen::SaveScreen() : SlotScreen(SAVE_SCREEN, "储存游戏", "save", "储�
 
 void SaveScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
   if (control == BACKGROUND) {
-    if (e.kind == MouseKind::Press && e.button == MouseButton::Right) closeSaveScreen(g);
+    if (isRightPress(e)) closeSaveScreen(g);
     return;
   }
   if (!isLeftClick(e)) return;
