@@ -250,8 +250,7 @@ void MainScreen::onCloseBox(Game& g) { g.quit(); }
 void MainScreen::sync(Game& g) {
   const MainDisplay& d = g.state.display;
   caption = d.caption;
-  at("yx_name").text = d.yx_name;
-  at("yx_menpai").text = d.yx_menpai;
+  for (const auto& l : MAIN_TEXT_LABELS) at(l.control).text = d.*l.text;
   Control& ch = at("playerch");
   ch.text = d.playerch;
   ch.visible = d.playerchVisible;
@@ -260,19 +259,6 @@ void MainScreen::sync(Game& g) {
     c.text = d.attr.get(k, "");
     c.color = d.attrColour.get(k, std::nullopt);
   }
-  at("yx_ql").text = d.yx_ql;
-  at("yx_blood").text = d.yx_blood;
-  at("yx_magic").text = d.yx_magic;
-  at("yx_mz").text = d.yx_mz;
-  at("yx_sh").text = d.yx_sh;
-  at("yx_fy").text = d.yx_fy;
-  at("yx_sd").text = d.yx_sd;
-  at("yx_db").text = d.yx_db;
-  at("yx_mg").text = d.yx_mg;
-  at("yx_hl").text = d.yx_hl;
-  at("yx_tl").text = d.yx_tl;
-  at("yx_rq").text = d.yx_rq;
-  at("playermoney").text = d.playermoney;
 }
 
 }  // namespace zxj

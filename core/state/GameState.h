@@ -75,6 +75,19 @@ struct MainDisplay {
   bool operator==(const MainDisplay&) const = default;
 };
 
+// The main window's plain text labels and the display text each one shows.
+struct DisplayLabel {
+  const char* control;
+  std::string MainDisplay::*text;
+};
+inline constexpr DisplayLabel MAIN_TEXT_LABELS[] = {
+    {"yx_name", &MainDisplay::yx_name},   {"yx_menpai", &MainDisplay::yx_menpai}, {"yx_ql", &MainDisplay::yx_ql},
+    {"yx_blood", &MainDisplay::yx_blood}, {"yx_magic", &MainDisplay::yx_magic},   {"yx_mz", &MainDisplay::yx_mz},
+    {"yx_sh", &MainDisplay::yx_sh},       {"yx_fy", &MainDisplay::yx_fy},         {"yx_sd", &MainDisplay::yx_sd},
+    {"yx_db", &MainDisplay::yx_db},       {"yx_mg", &MainDisplay::yx_mg},         {"yx_hl", &MainDisplay::yx_hl},
+    {"yx_tl", &MainDisplay::yx_tl},       {"yx_rq", &MainDisplay::yx_rq},         {"playermoney", &MainDisplay::playermoney},
+};
+
 struct GameState {
   std::string gender;         // "g" female, "b" male
   std::string playerName;

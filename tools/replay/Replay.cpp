@@ -150,25 +150,11 @@ Json dumpState(const GameState& s) {
   const MainDisplay& d = s.display;
   Json dj;
   dj["caption"] = d.caption;
-  dj["yx_name"] = d.yx_name;
-  dj["yx_menpai"] = d.yx_menpai;
   dj["playerch"] = d.playerch;
   dj["playerchVisible"] = d.playerchVisible;
   dj["attr"] = array(d.attr, str);
   dj["attrColour"] = array(d.attrColour, [](const Colour& c) { return Json(colourText(c)); });
-  dj["yx_ql"] = d.yx_ql;
-  dj["yx_blood"] = d.yx_blood;
-  dj["yx_magic"] = d.yx_magic;
-  dj["yx_mz"] = d.yx_mz;
-  dj["yx_sh"] = d.yx_sh;
-  dj["yx_fy"] = d.yx_fy;
-  dj["yx_sd"] = d.yx_sd;
-  dj["yx_db"] = d.yx_db;
-  dj["yx_mg"] = d.yx_mg;
-  dj["yx_hl"] = d.yx_hl;
-  dj["yx_tl"] = d.yx_tl;
-  dj["yx_rq"] = d.yx_rq;
-  dj["playermoney"] = d.playermoney;
+  for (const auto& l : MAIN_TEXT_LABELS) dj[l.control] = d.*l.text;
   j["display"] = dj;
   return j;
 }
