@@ -6,6 +6,7 @@
 // Installed, it reads the animations from ../share/zhuxingji and keeps the
 // saves in the user's data folder.
 #include <QString>
+#include <string>
 
 namespace zxj::app {
 
@@ -28,7 +29,12 @@ struct FolderFacts {
 DataFolders chooseDataFolders(const FolderFacts& f);
 
 // Looks at the disk around exeDir, chooses, and creates the saves' datax/
-// in the user's folder when that is the one chosen.
-DataFolders locateDataFolders(const QString& exeDir, const QString& userDir);
+// in the user's folder when that is the one chosen. A savesDir given (from
+// --data-dir) takes the saves instead, and the user's folder is not touched.
+DataFolders locateDataFolders(const QString& exeDir, const QString& userDir, const QString& savesDir = {});
+
+// --data-dir DIR: creates DIR/datax when missing and checks the game can
+// write there. Returns the message to show when it cannot, else empty.
+std::string prepareSavesFolder(const std::string& dir, bool chinese);
 
 }  // namespace zxj::app

@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
 
 #include "DataFolders.h"
 #include "Fonts.h"
@@ -26,13 +32,36 @@ std::filesystem::path localPath(const QString& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The command line is read before Qt starts: --help and --version need no display.
+  const bool chinese = zxj::app::chineseLocale(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                               std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  const zxj::app::Options options = zxj::app::parseCommandLine(std::vector<std::string>(argv, argv + argc), chinese);
+  switch (options.action) {
+    case zxj::app::Options::Action::Help:
+    case zxj::app::Options::Action::Version: std::fputs(options.text.c_str(), stdout); return 0;
+    case zxj::app::Options::Action::Refuse: std::fputs(options.text.c_str(), stderr); return 2;
+    case zxj::app::Options::Action::Play: break;
+  }
+  if (!options.dataDir.empty()) {
+    const std::string refused = zxj::app::prepareSavesFolder(options.dataDir, chinese);
+    if (!refused.empty()) {
+      std::fprintf(stderr, "%s\n", refused.c_str());
+      return 1;
+    }
+  }
+  // Qt sees only its own options.
+  std::vector<char*> qtArgv;
+  for (int i : options.qtArgs) qtArgv.push_back(argv[i]);
+  qtArgv.push_back(nullptr);
+  int qtArgc = static_cast<int>(qtArgv.size()) - 1;
+
   // Pictures are drawn at the screen's own pixel ratio, so fractional scales stay crisp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  QApplication app(argc, argv);
+  QApplication app(qtArgc, qtArgv.data());
   // The short name names the user's data folder; the window titles are Chinese.
   QApplication::setApplicationName(QStringLiteral("zhuxingji"));
   QApplication::setApplicationDisplayName(QStringLiteral("铸星记"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("zhuxingji"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZXJ_APP_ID));
 #ifdef ZXJ_STARTUP_BENCH
   zxj::bench::exitAfterFirstPaint(app);
 #endif
@@ -42,7 +71,8 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   const zxj::app::DataFolders folders = zxj::app::locateDataFolders(
-      QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+      QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+      QFile::decodeName(options.dataDir.c_str()));
 
   zxj::SeededRandom random;
   zxj::ui::MessageBoxes dialogs;

@@ -7,6 +7,8 @@ if(ZXJ_CORE_ONLY)
 endif()
 include(GNUInstallDirs)
 
+install(TARGETS zhuxingji RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
 # The icon, drawn by the art tool at the sizes the desktop asks for.
 set(ZXJ_ICON_SIZES 256 64)
 set(ZXJ_ICON_FILES "")

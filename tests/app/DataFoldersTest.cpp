@@ -88,6 +88,24 @@ class DataFoldersTest : public QObject {
     QVERIFY(!QFileInfo::exists(user));
   }
 
+  // --data-dir: the saves go there, the animations stay where they were
+  // found, and the user's folder is left alone.
+  void savesFolderFromCommandLine() {
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.path() + "/bin"));
+    QVERIFY(QDir().mkpath(root.path() + "/share/zhuxingji/datax/rwani"));
+    const QString user = root.path() + "/home/zhuxingji";
+    const DataFolders d = zxj::app::locateDataFolders(root.path() + "/bin", user, root.path() + "/stick/../portable");
+    QCOMPARE(d, (DataFolders{root.path() + "/portable", QDir::cleanPath(root.path() + "/share/zhuxingji")}));
+    QVERIFY(!QFileInfo::exists(user));
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path()));
+    const DataFolders relative = zxj::app::locateDataFolders(root.path() + "/bin", user, "second");
+    QVERIFY(QDir::setCurrent(cwd));
+    QCOMPARE(relative.saves, root.path() + "/second");
+    QVERIFY(!QFileInfo::exists(user));
+  }
+
   // An installed game: the figure plays from the shared folder and a save
   // lands in the user's folder, never beside the executable.
   void installedGamePlaysAndSaves() {
