@@ -11,6 +11,7 @@ PACKAGES=(
   clang libclang-rt-dev
   fonts-arphic-uming fonts-arphic-ukai
   time
+  appstream desktop-file-utils lintian
 )
 
 missing=()

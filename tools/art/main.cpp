@@ -166,7 +166,10 @@ bool writePngs(const QString& out) {
 }
 
 // The game's icon: a forged blade on a dark rounded tile under a new star.
+// The smallest sizes leave out the sparks and the inner frame, which would
+// only blur there.
 QImage drawIcon(int size) {
+  const bool small = size < 32;
   QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
@@ -182,11 +185,11 @@ QImage drawIcon(int size) {
   p.drawRoundedRect(tile, 16, 16);
   p.setPen(QPen(QColor(222, 176, 88), 2.2));
   p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(tile.adjusted(4, 4, -4, -4), 12, 12);
+  if (!small) p.drawRoundedRect(tile.adjusted(4, 4, -4, -4), 12, 12);
   // Sparks of the forge.
   zxj::art::Noise noise(7);
   p.setPen(Qt::NoPen);
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < (small ? 0 : 14); ++i) {
     const QPointF c(22 + noise.unit() * 56, 30 + noise.unit() * 52);
     p.setBrush(QColor(255, 170 + int(noise.unit() * 70), 60, 150 + int(noise.unit() * 100)));
     p.drawEllipse(c, 1.1, 1.1);
