@@ -75,7 +75,7 @@ std::string refusal(const Game& g, const std::string& screen) {
 }
 }  // namespace
 
-std::string Game::mouse(const std::string& name, const std::string& control, int index, const MouseEvent& e) {
+std::string Game::deliver(const std::string& name, const std::string& control, int index, const MouseEvent& e) {
   if (!acceptsInput(name)) return refusal(*this, name);
   Screen& s = *screen(name);
   if (control != BACKGROUND) {
@@ -84,6 +84,38 @@ std::string Game::mouse(const std::string& name, const std::string& control, int
     if (!c->visible) return "control " + c->key() + " is hidden";
   }
   s.onMouse(*this, control, index, e);
+  return {};
+}
+
+std::string Game::mouse(const std::string& name, const std::string& control, int index, const MouseEvent& e) {
+  // The second press of a quick pair arrives as a double-click alone. Where
+  // a double-click means nothing of its own it is that press, and the
+  // release that follows it is also the click it completes.
+  std::optional<PendingClick> pending;
+  pending.swap(pendingClick_);
+  MouseEvent ev = e;
+  if (e.kind == MouseKind::DblClick && acceptsInput(name)) {
+    const Control* c = control == BACKGROUND ? nullptr : screen(name)->find(control, index);
+    if (control == BACKGROUND || (c && !c->ownDoubleClick)) {
+      ev.kind = MouseKind::Press;
+      pendingClick_ = PendingClick{name, control, index, e.button};
+    }
+  }
+  std::string why = deliver(name, control, index, ev);
+  if (why.empty() && e.kind == MouseKind::Release && pending && pending->screen == name &&
+      pending->control == control && pending->index == index && pending->button == e.button) {
+    // A click only when the button comes up over the control, as a window
+    // makes one.
+    const Screen* s = screen(name);
+    const Control* c = !s || control == BACKGROUND ? nullptr : s->find(control, index);
+    const int w = c ? c->width : s ? s->width : 0, h = c ? c->height : s ? s->height : 0;
+    if (e.x >= 0 && e.y >= 0 && e.x < w && e.y < h)
+      deliver(name, control, index, MouseEvent{MouseKind::Click, e.button, e.x, e.y});
+  }
+  if (!why.empty()) {
+    pendingClick_.reset();
+    return why;
+  }
   syncAll();
   return {};
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,17 @@ class Game {
   void syncAll();
 
  private:
+  // Checks and hands one mouse event to its screen.
+  std::string deliver(const std::string& screen, const std::string& control, int index, const MouseEvent& e);
+
+  // A double-click taken as a second press: its release is also a click.
+  struct PendingClick {
+    std::string screen, control;
+    int index;
+    MouseButton button;
+  };
+  std::optional<PendingClick> pendingClick_;
+
   std::map<std::string, std::unique_ptr<Screen>> screens_;
   std::vector<std::string> order_;
   std::vector<std::string> modalStack_;

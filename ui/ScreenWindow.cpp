@@ -79,7 +79,9 @@ class OptionButton : public QRadioButton {
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-MouseButton buttonOf(Qt::MouseButton b) { return b == Qt::RightButton ? MouseButton::Right : MouseButton::Left; }
+MouseButton buttonOf(Qt::MouseButton b) {
+  return b == Qt::RightButton ? MouseButton::Right : b == Qt::MiddleButton ? MouseButton::Middle : MouseButton::Left;
+}
 
 }  // namespace
 
@@ -495,7 +497,7 @@ void ScreenWindow::forward(int slot, MouseKind kind, MouseButton button, QPointF
 
 void ScreenWindow::pointer(int slot, QMouseEvent* e, QWidget* source) {
   const Qt::MouseButton b = e->button();
-  if (b != Qt::LeftButton && b != Qt::RightButton) return;
+  if (b != Qt::LeftButton && b != Qt::RightButton && b != Qt::MiddleButton) return;
   const QPointF pos = e->position();
   switch (e->type()) {
     case QEvent::MouseButtonPress:

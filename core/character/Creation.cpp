@@ -39,6 +39,8 @@ void startNewGame(Game& g, const NewCharacter& c, const std::string& name) {
   Screen& main = g.ensure("main");
   main.at("playerpet").picture = "pet:" + std::to_string(c.pet);
   main.at("playerpic_j").picture = "portrait:" + std::to_string(c.character);
+  // The frame of a bag slot chosen in the game before names nothing now.
+  hideFrame(main);
   d.yx_name = name;
   d.yx_menpai = c.sect;
 

@@ -14,9 +14,6 @@ namespace {
 constexpr uint32_t YELLOW = 0xFFFF00, GREEN = 0x00FF00, LIGHT_BLUE = 0xC0C0FF;
 // Where the panel waits, hidden, between presses.
 constexpr int REST_LEFT = 1200, REST_TOP = 6840;
-constexpr int LINE_WIDTH = 3000, LINE_HEIGHT = 240, NAME_HEIGHT = 300;
-// Bag slots 1..8 and worn items show the panel at this height.
-constexpr int FIXED_TOP = 3000;
 
 const std::array<const char*, 6> ELEMENTS = {"", " 五行 火", " 五行 水", " 五行 土", " 五行 金", " 五行 木"};
 const std::array<const char*, 21> SKILLS = {
@@ -96,6 +93,21 @@ const std::string* describedItem(const GameState& st, PanelVariant v, int slot) 
 
 const char* pictureName(PanelVariant v) { return v == PanelVariant::MainEquipment ? "ongoods" : "playergoods"; }
 
+void place(Control& c, const Rect& r) {
+  c.left = r.left;
+  c.top = r.top;
+  c.width = r.width;
+  c.height = r.height;
+}
+
+// Puts the background, the icon and every line where the geometry says.
+void placePanel(Screen& s, const PanelGeometry& g) {
+  if (Control* c = s.find("backpic")) place(*c, g.background);
+  if (Control* c = s.find("sx_good")) place(*c, g.icon);
+  for (int i = 0; i < PANEL_LINES; ++i)
+    if (Control* c = line(s, i)) place(*c, g.lines[static_cast<std::size_t>(i)]);
+}
+
 void setPanelVisible(Screen& s, bool backVisible, int linesShown) {
   for (const char* n : {"backpic", "sx_good"})
     if (Control* c = s.find(n)) c->visible = backVisible;
@@ -112,48 +124,23 @@ void addDescriptionPanel(Screen& s) {
     std::stable_partition(cs.begin(), cs.end(), [](const Control& c) { return !isPanelControl(c); });
     return;
   }
-  Control back;
-  back.name = "backpic";
-  back.kind = ControlKind::Picture;
-  back.picture = "panel";
+  const PanelGeometry rest = panelAt(REST_LEFT, REST_TOP, "");
+  Control back = makePicture("backpic", -1, "panel", 0, 0, 0, 0);
   back.visible = false;
-  back.left = REST_LEFT;
-  back.top = REST_TOP;
-  back.width = PANEL_WIDTH;
-  back.height = PANEL_HEIGHT;
+  place(back, rest.background);
   s.add(back);
 
-  Control icon;
-  icon.name = "sx_good";
-  icon.kind = ControlKind::Picture;
+  Control icon = makeControl("sx_good", -1, ControlKind::Picture, 0, 0, 0, 0);
   icon.visible = false;
-  icon.left = REST_LEFT + 240;
-  icon.top = REST_TOP + 120;
-  icon.width = PANEL_ICON;
-  icon.height = PANEL_ICON;
+  place(icon, rest.icon);
   s.add(icon);
 
   for (int i = 0; i < PANEL_LINES; ++i) {
-    Control l;
-    l.name = "sxshow";
-    l.index = i;
-    l.kind = ControlKind::Label;
+    Control l = makeControl("sxshow", i, ControlKind::Label, 0, 0, 0, 0);
     l.visible = false;
-    l.width = LINE_WIDTH;
-    l.height = i == 0 ? NAME_HEIGHT : LINE_HEIGHT;
+    place(l, rest.lines[static_cast<std::size_t>(i)]);
     l.color = i <= 4 ? YELLOW : i <= 6 ? GREEN : i <= 9 ? LIGHT_BLUE : RED;
     l.font = i == 0 ? Font{FontFace::Kai, 12, true} : Font{FontFace::Song, 10.5, false};
-    // The resting places the first press would give them.
-    if (i == 0) {
-      l.left = REST_LEFT + 150;
-      l.top = REST_TOP + 960;
-    } else if (i == 1) {
-      l.left = REST_LEFT + 240;
-      l.top = REST_TOP + 1560;
-    } else {
-      l.left = i == 10 ? REST_LEFT + 240 : REST_LEFT + 1320;
-      l.top = REST_TOP + 120 + 240 * (i - 2);
-    }
     if (i == 10) l.text = "一一一一一一强化打造";
     s.add(l);
   }
@@ -163,14 +150,18 @@ void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e
   const std::string* item = describedItem(g.state, v, slot);
   if (!item) return;
   const Control* pic = s.find(pictureName(v), slot);
-  Control* back = s.find("backpic");
-  if (!pic || !back) return;
+  if (!pic || !s.find("backpic")) return;
 
-  // Line 10, the maker, belongs to equipment only.
-  setPanelVisible(s, true, isEquipmentKind(itemKind(*item)) ? PANEL_LINES : PANEL_LINES - 1);
-  back->left = pic->left + e.x + 150;
-  const bool fixedTop = v == PanelVariant::MainEquipment || slot <= 8;
-  back->top = fixedTop ? FIXED_TOP : pic->top + e.y - back->height;  // bottom edge at the pointer
+  PanelPress p;
+  p.picture = {pic->left, pic->top, pic->width, pic->height};
+  p.x = e.x;
+  p.y = e.y;
+  p.bottomAtPointer = v != PanelVariant::MainEquipment && slot > 8;
+  p.clientWidth = s.width;
+  p.clientHeight = s.height;
+  const PanelGeometry geometry = panelGeometry(p, *item);
+  if (Control* back = s.find("backpic")) place(*back, geometry.background);
+  setPanelVisible(s, true, geometry.linesShown);
   showItemDescription(g, s, v, slot);
 }
 
@@ -183,34 +174,14 @@ void showItemDescription(Game& g, Screen& s, PanelVariant v, int slot) {
   if (!found || !back || !icon) return;
   const std::string item = *found;
   const int kind = itemKind(item);
-  const int bl = back->left, bt = back->top;
-
-  icon->top = bt + 120;
-  icon->left = bl + 240;
+  placePanel(s, panelAt(back->left, back->top, item));
   if (const Control* pic = s.find(pictureName(v), slot)) icon->picture = pic->picture;
 
-  if (Control* c = line(s, 0)) {
-    c->left = bl + 150;
-    c->top = bt + 960;
-    c->text = itemName(kind);
-  }
-  if (Control* c = line(s, 1)) {
-    c->left = icon->left;
-    c->top = bt + 1560;
-    const int element = readField(item, ELEMENT);
-    c->text = std::string("等级 150") + (element >= 1 && element <= 5 ? ELEMENTS[static_cast<std::size_t>(element)] : "");
-  }
-  for (int i = 2; i < PANEL_LINES; ++i) {
-    if (Control* c = line(s, i)) {
-      c->top = bt + 120 + 240 * (i - 2);
-      if (i <= 9) c->left = bl + 1320;
-    }
-  }
+  setLine(s, 0, itemName(kind));
+  const int element = readField(item, ELEMENT);
+  setLine(s, 1, std::string("等级 150") + (element >= 1 && element <= 5 ? ELEMENTS[static_cast<std::size_t>(element)] : ""));
   // The maker is whoever plays now; items do not remember who made them.
-  if (Control* c = line(s, 10)) {
-    c->left = icon->left;
-    c->text = "制造者:" + g.state.display.yx_name + "强化打造";
-  }
+  setLine(s, 10, "制造者:" + g.state.display.yx_name + "强化打造");
 
   if (kind <= 43) {
     const auto labels = valueLabels(kind);

@@ -1,15 +1,12 @@
 #pragma once
 // The item description panel shown while a mouse button is held on an item.
+#include "items/PanelGeometry.h"
 #include "screens/Screen.h"
 
 namespace zxj {
 class Game;
 
 enum class PanelVariant { MainInventory, MainEquipment, Shop, Bench };
-
-// Background 227 × 142 px and icon 50 × 50 px, in twips.
-constexpr int PANEL_WIDTH = 3405, PANEL_HEIGHT = 2130, PANEL_ICON = 750;
-constexpr int PANEL_LINES = 11;  // sxshow(0..10)
 
 // Adds the panel's controls (backpic, sx_good, sxshow(0..10)), hidden, to a
 // screen. Controls later in the list draw on top, so call it after the

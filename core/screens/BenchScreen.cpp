@@ -76,8 +76,10 @@ BenchScreen::BenchScreen() : Screen("hecheng") {
   add(label("Label7", "行囊", BAG_LEFT, BAG_TOP - 300, 900, 240, GOLD, Align::Left, {FontFace::Kai, 10.5, true}));
   for (int k = 1; k <= 24; ++k) {
     const int row = (k - 1) / 8, col = (k - 1) % 8;
-    add(makePicture("playergoods", k, "nonegood", BAG_LEFT + col * BAG_STEP, BAG_TOP + row * BAG_STEP, SLOT_SIZE,
-                SLOT_SIZE));
+    Control c = makePicture("playergoods", k, "nonegood", BAG_LEFT + col * BAG_STEP, BAG_TOP + row * BAG_STEP,
+                            SLOT_SIZE, SLOT_SIZE);
+    c.ownDoubleClick = true;  // lays the item on the bench
+    add(c);
   }
   add(makePicture("throw", -1, "btn:丢弃", 7080, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W, BUTTON_H));
   add(label("Label8", "双击行囊中的物品放上铸造台，单击铸造台上的物品取回。", BAG_LEFT, 5160, 7400, 240));

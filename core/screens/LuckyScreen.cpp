@@ -102,9 +102,7 @@ void LuckyScreen::hideLights() {
 }
 
 void LuckyScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
-  // A push button: the second click of a quick pair counts as a click too.
-  const bool pushed = e.button == MouseButton::Left && (e.kind == MouseKind::Click || e.kind == MouseKind::DblClick);
-  if (control == "Command1" && pushed) {
+  if (control == "Command1" && isLeftClick(e)) {
     if (running())
       stopRun(g);
     else

@@ -71,6 +71,7 @@ MainScreen::MainScreen() : Screen("main") {
   for (int j = 1; j <= 6; ++j) {
     Control c = picture("ongoods", j, wornLefts[j - 1], 3000, 750, 750, "");
     c.visible = false;
+    c.ownDoubleClick = true;  // takes the item off
     add(c);
   }
 
@@ -82,8 +83,11 @@ MainScreen::MainScreen() : Screen("main") {
   // The bag: three rows of eight.
   const int rowTops[3] = {4290, 5060, 5820};
   const int colLefts[8] = {510, 1280, 2040, 2800, 3570, 4340, 5100, 5860};
-  for (int k = 1; k <= 24; ++k)
-    add(picture("playergoods", k, colLefts[(k - 1) % 8], rowTops[(k - 1) / 8], 750, 750, "nonegood"));
+  for (int k = 1; k <= 24; ++k) {
+    Control c = picture("playergoods", k, colLefts[(k - 1) % 8], rowTops[(k - 1) / 8], 750, 750, "nonegood");
+    c.ownDoubleClick = true;  // wears the item
+    add(c);
+  }
 
   // Name, title, sect and the fixed texts beside them.
   add(label("Label1", 7800, 480, 1200, LIGHT, "155"));
@@ -150,7 +154,6 @@ void MainScreen::onPointButton(Game& g, bool add, int i, const MouseEvent& e) {
   switch (e.kind) {
     case MouseKind::Press:
       refusedPress_.clear();
-      if (e.button != MouseButton::Left) return;
       if (anythingWorn(g.state)) {
         refusedPress_ = key;
         g.inform(POINTS_WHILE_WORN);

@@ -50,12 +50,15 @@ struct Control {
   std::vector<std::string> rows;       // list box
   int selectedRow = -1;                // list box
   bool selected = false;               // option button / chosen picture
+  // A double-click has a meaning of its own here (wear, place on the bench,
+  // choose a title); on every other control it is the second of two clicks.
+  bool ownDoubleClick = false;
   std::string key() const { return index < 0 ? name : name + "(" + std::to_string(index) + ")"; }
   bool operator==(const Control&) const = default;
 };
 
 enum class MouseKind { Click, DblClick, Press, Release };
-enum class MouseButton { Left, Right };
+enum class MouseButton { Left, Right, Middle };
 
 struct MouseEvent {
   MouseKind kind = MouseKind::Click;
@@ -63,7 +66,8 @@ struct MouseEvent {
   int x = 0, y = 0;  // twips inside the control
 };
 
-// Buttons act on a click of the left mouse button only.
+// Buttons act on a click of the left mouse button only; presses answer
+// any button.
 inline bool isLeftClick(const MouseEvent& e) { return e.kind == MouseKind::Click && e.button == MouseButton::Left; }
 // Screens that close on the right button close as it goes down.
 inline bool isRightPress(const MouseEvent& e) { return e.kind == MouseKind::Press && e.button == MouseButton::Right; }

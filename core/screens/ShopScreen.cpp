@@ -57,8 +57,10 @@ ShopScreen::ShopScreen() : Screen("shops") {
   add(label("Label2", "我的物品", BAG_LEFT, BAG_TOP - 300, 1500, 240, GOLD, {FontFace::Kai, 10.5, true}));
   for (int k = 1; k <= 24; ++k) {
     const int row = (k - 1) / 8, col = (k - 1) % 8;
-    add(makePicture("playergoods", k, "nonegood", BAG_LEFT + col * BAG_STEP, BAG_TOP + row * BAG_STEP, SLOT_SIZE,
-                SLOT_SIZE));
+    Control c = makePicture("playergoods", k, "nonegood", BAG_LEFT + col * BAG_STEP, BAG_TOP + row * BAG_STEP,
+                            SLOT_SIZE, SLOT_SIZE);
+    c.ownDoubleClick = true;  // as everywhere the bag shows: not a second click
+    add(c);
   }
   add(makePicture("throw", -1, "btn:丢弃", SIDE_LEFT + 960, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W,
               BUTTON_H));

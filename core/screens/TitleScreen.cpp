@@ -21,6 +21,7 @@ TitleScreen::TitleScreen() : Screen("chs") {
 
   Control list = makeControl("chss1", -1, ControlKind::ListBox, 120, 480, 3735, 2190);
   list.font = {FontFace::Song, 10.5, false};
+  list.ownDoubleClick = true;  // wears the selected title
   add(list);
 
   add(makePicture("Image1", -1, "btn:隐藏称谓", 600, 2880, 1200, 330));

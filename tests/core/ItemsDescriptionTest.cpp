@@ -143,7 +143,7 @@ TEST_F(Panel, ColoursAndFontsOfTheLines) {
   EXPECT_EQ(line(10).text, "一一一一一一强化打造");
   const Control& back = t.control("main", "backpic");
   EXPECT_EQ(back.picture, "panel");
-  EXPECT_EQ((std::array{back.width, back.height}), (std::array{3405, 2130}));
+  EXPECT_EQ((std::array{back.width, back.height}), (std::array{3405, 2370}));
   EXPECT_FALSE(back.visible);
 }
 
@@ -171,18 +171,19 @@ TEST_F(Panel, PositionsFollowTheSlotAndThePointer) {
     const Control& back = t.control("main", "backpic");
     EXPECT_TRUE(back.visible);
     const int L = pic.left + c.x + 150;
-    const int T = c.fixedTop ? 3000 : pic.top + c.y - 2130;
+    const int T = c.fixedTop ? 3000 : pic.top + c.y - 2370;
     EXPECT_EQ(back.left, L);
     EXPECT_EQ(back.top, T);
     const Control& icon = t.control("main", "sx_good");
     EXPECT_EQ((std::array{icon.left, icon.top}), (std::array{L + 240, T + 120}));
     EXPECT_EQ((std::array{line(0).left, line(0).top}), (std::array{L + 150, T + 960}));
-    EXPECT_EQ((std::array{line(1).left, line(1).top}), (std::array{L + 240, T + 1560}));
+    EXPECT_EQ((std::array{line(1).left, line(1).top, line(1).width, line(1).height}),
+              (std::array{L + 240, T + 1560, 1080, 480}));
     for (int i = 2; i <= 9; ++i) {
       EXPECT_EQ(line(i).left, L + 1320) << i;
       EXPECT_EQ(line(i).top, T + 120 + 240 * (i - 2)) << i;
     }
-    EXPECT_EQ((std::array{line(10).left, line(10).top}), (std::array{L + 240, T + 2040}));
+    EXPECT_EQ((std::array{line(10).left, line(10).top}), (std::array{L + 60, T + 2040}));
     ASSERT_EQ(t.release("main", c.control, c.index), "");
     EXPECT_FALSE(t.control("main", "backpic").visible);
     EXPECT_FALSE(t.control("main", "sx_good").visible);
@@ -261,4 +262,138 @@ TEST(DescriptionPanel, AddingAgainMovesThePanelOnTop) {
   EXPECT_EQ(s.controls.front().key(), "playergoods(1)");
   EXPECT_EQ(s.controls[1].key(), "backpic");
   EXPECT_EQ(s.controls.back().key(), "sxshow(10)");
+}
+
+// --- where the panel lies: the pure geometry ---
+
+namespace {
+
+// Twips a text needs in a font of `points`: a full-width character is one
+// em (20 twips a point), anything else half of one.
+int textWidth(const std::string& utf8, double points) {
+  int twips = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if ((b & 0xC0) == 0x80) continue;
+    twips += static_cast<int>(points * 20 * (b >= 0x80 ? 1.0 : 0.5) + 0.5);
+  }
+  return twips;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right() &&
+         inner.bottom() <= outer.bottom();
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+
+}  // namespace
+
+// The widest texts each line can be given by items the game makes: every
+// line has room for its whole text, lies inside the panel and clear of the
+// others.
+TEST(PanelGeometry, EveryLineInsideThePanelWithRoomForItsText) {
+  Gear sword = gear(1, 5, 19, 9999, 9999);
+  const PanelGeometry g = panelAt(1000, 500, sword.code());
+  EXPECT_EQ(g.background, (Rect{1000, 500, 3405, 2370}));
+  EXPECT_EQ(g.icon, (Rect{1240, 620, 750, 750}));
+  EXPECT_EQ(g.linesShown, 11);
+  struct Widest {
+    int line;
+    std::vector<std::string> texts;  // line 1 as its two rows
+    double points;
+  };
+  const Widest widest[] = {
+      {0, {"飞龙在天"}, 12},
+      {1, {"等级 150", "五行 火"}, 10.5},
+      {2, {"命中+9999 伤害+9999"}, 10.5},
+      {3, {"可以用来合成、镶"}, 10.5},
+      {4, {"适用：武器腰带靴"}, 10.5},
+      {5, {"体质+29 力量+29 "}, 10.5},
+      {6, {"速度+160 躲避+400 "}, 10.5},
+      {7, {"特技：破血狂攻"}, 10.5},
+      {8, {"无级别限制"}, 10.5},
+      {9, {"附加状态：金刚护法"}, 10.5},
+      {10, {"制造者:天下第一铸剑大师强化打造"}, 10.5},
+  };
+  for (const auto& w : widest) {
+    SCOPED_TRACE(w.line);
+    const Rect& r = g.lines[static_cast<std::size_t>(w.line)];
+    EXPECT_TRUE(inside(r, g.background));
+    EXPECT_FALSE(overlap(r, g.icon));
+    EXPECT_GE(r.height, static_cast<int>(w.texts.size()) * 240);
+    for (const auto& t : w.texts) EXPECT_LE(textWidth(t, w.points), r.width) << t;
+    for (int j = 0; j < w.line; ++j) EXPECT_FALSE(overlap(r, g.lines[static_cast<std::size_t>(j)])) << j;
+  }
+  // Line 1 keeps to its column: 1080 wide, two rows, and the maker line
+  // starts where it ends.
+  EXPECT_EQ(g.lines[1], (Rect{1240, 2060, 1080, 480}));
+  EXPECT_EQ(g.lines[10].top, g.lines[1].bottom());
+  EXPECT_EQ(g.lines[8].left, g.lines[1].right());
+  EXPECT_EQ(panelAt(0, 0, makeBoughtItem(44)).linesShown, 10);
+}
+
+// Where the press puts the panel: the specified place while it fits in the
+// window; else moved left (or up) just enough, the inside kept as it is.
+TEST(PanelGeometry, PlacedByThePressAndKeptInsideTheWindow) {
+  const std::string book = makeBoughtItem(44);
+  struct Case {
+    const char* name;
+    PanelPress press;
+    int left, top;
+  };
+  constexpr int MW = 10905, MH = 6765, SW = 8440, SH = 5805;
+  const Case cases[] = {
+      // Main window bag, row 1 (fixed top) and rows 2 and 3 (bottom at the pointer), every column fits.
+      {"main slot 1", PanelPress{{510, 4290, 750, 750}, 100, 200, false, MW, MH}, 760, 3000},
+      {"main slot 8", PanelPress{{5860, 4290, 750, 750}, 749, 0, false, MW, MH}, 6759, 3000},
+      {"main slot 12", PanelPress{{2800, 5060, 750, 750}, 300, 700, true, MW, MH}, 3250, 5760 - 2370},
+      {"main slot 24", PanelPress{{5860, 5820, 750, 750}, 740, 10, true, MW, MH}, 6750, 5830 - 2370},
+      {"main worn 6", PanelPress{{5170, 3000, 750, 750}, 40, 600, false, MW, MH}, 5360, 3000},
+      // Shop and bench bags: the right-hand columns are moved left.
+      {"shop column 5", PanelPress{{3320, 2820, 750, 750}, 0, 0, false, SW, SH}, 3470, 3000},
+      {"shop column 6", PanelPress{{4090, 2820, 750, 750}, 700, 0, false, SW, SH}, 4940, 3000},
+      {"shop column 7", PanelPress{{4860, 2820, 750, 750}, 100, 0, false, SW, SH}, SW - 3405, 3000},
+      {"shop slot 24", PanelPress{{5630, 4360, 750, 750}, 700, 700, true, SW, SH}, SW - 3405, 5060 - 2370},
+      {"bench slot 16", PanelPress{{5900, 3410, 750, 750}, 375, 375, true, SW, SH}, SW - 3405, 3785 - 2370},
+      {"bench slot 1", PanelPress{{510, 2640, 750, 750}, 0, 0, false, SW, SH}, 660, 3000},
+      // A window too short for the fixed top, or a pointer above the room the panel needs.
+      {"short window", PanelPress{{510, 2640, 750, 750}, 0, 0, false, SW, 5000}, 660, 5000 - 2370},
+      {"pointer near the top", PanelPress{{510, 100, 750, 750}, 0, 50, true, SW, SH}, 660, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PanelGeometry g = panelGeometry(c.press, book);
+    EXPECT_EQ(g.background, (Rect{c.left, c.top, 3405, 2370}));
+    EXPECT_LE(g.background.right(), c.press.clientWidth);
+    EXPECT_LE(g.background.bottom(), c.press.clientHeight);
+    const PanelGeometry same = panelAt(c.left, c.top, book);
+    EXPECT_EQ(g.icon, same.icon);
+    EXPECT_EQ(g.lines, same.lines);
+  }
+}
+
+// Through the screens: a press on the shop's and the bench's right-hand
+// bag slots keeps the whole panel inside the window.
+TEST_F(Panel, TheShopAndTheBenchKeepThePanelInsideTheWindow) {
+  s().inventory.set(8, makeBoughtItem(50));
+  s().inventory.set(24, makeBoughtItem(50));
+  t.game.refreshItemIcons();
+  for (const char* screen : {"shops", "hecheng"}) {
+    if (std::string(screen) == "shops") openShop(t.game); else ASSERT_EQ(t.click("main", "make"), "");
+    for (int slot : {8, 24}) {
+      SCOPED_TRACE(std::string(screen) + " " + std::to_string(slot));
+      ASSERT_EQ(t.press(screen, "playergoods", slot, 700, 700), "");
+      const Screen& s = *t.game.screen(screen);
+      const Control& back = t.control(screen, "backpic");
+      EXPECT_TRUE(back.visible);
+      EXPECT_EQ(back.left + back.width, s.width);
+      for (int i = 0; i <= 9; ++i) EXPECT_LE(line(i, screen).left + line(i, screen).width, s.width) << i;
+      ASSERT_EQ(t.release(screen, "playergoods", slot), "");
+    }
+    ASSERT_EQ(t.click(screen, "Image1"), "");
+  }
 }

@@ -251,8 +251,8 @@ TEST_F(Lucky, OnlyARightPressOnTheBackgroundCloses) {
   }
 }
 
-// The start/stop button takes every left click, also the second of a quick
-// pair that arrives as a double-click; nothing else moves it.
+// The start/stop button takes every left click; the second of a quick pair
+// arrives as a double-click, which is its press, and acts at its release.
 TEST_F(Lucky, EveryLeftClickOnTheButtonStartsOrStops) {
   struct Case {
     MouseKind kind;
@@ -260,7 +260,7 @@ TEST_F(Lucky, EveryLeftClickOnTheButtonStartsOrStops) {
     bool acts;
   };
   const Case cases[] = {{MouseKind::Click, MouseButton::Left, true},
-                        {MouseKind::DblClick, MouseButton::Left, true},
+                        {MouseKind::DblClick, MouseButton::Left, false},
                         {MouseKind::Press, MouseButton::Left, false},
                         {MouseKind::Release, MouseButton::Left, false},
                         {MouseKind::Click, MouseButton::Right, false},

@@ -258,14 +258,14 @@ TEST_F(Shop, HoldingABagItemShowsTheShopPanel) {
   const Control& back = t.control("shops", "backpic");
   EXPECT_TRUE(back.visible);
   EXPECT_EQ(back.left, pic.left + 200 + 150);
-  EXPECT_EQ(back.top, pic.top + 300 - 2130);
+  EXPECT_EQ(back.top, pic.top + 300 - 2370);
   EXPECT_EQ(t.control("shops", "sxshow", 0).text, "飞天羽衣");
   EXPECT_EQ(t.control("shops", "sxshow", 8).text, "无极别限制");
   // The maker line sits inside the panel here too.
   const Control& maker = t.control("shops", "sxshow", 10);
   EXPECT_TRUE(maker.visible);
   EXPECT_EQ(maker.text, "制造者:测试强化打造");
-  EXPECT_EQ(maker.left, back.left + 240);
+  EXPECT_EQ(maker.left, back.left + 60);
   ASSERT_EQ(t.release("shops", "playergoods", 9), "");
   EXPECT_FALSE(t.control("shops", "backpic").visible);
   EXPECT_FALSE(t.control("shops", "sxshow", 10).visible);

@@ -77,7 +77,7 @@ TEST_F(Driver, RefusedLinesPrintOneErrorAndChangeNothing) {
       R"({"op":"event","control":"shop","kind":"click"})",
       R"({"op":"event","screen":"main","control":"shop"})",
       R"({"op":"event","screen":"main","control":"shop","kind":"wiggle"})",
-      R"({"op":"event","screen":"main","control":"shop","kind":"click","button":"middle"})",
+      R"({"op":"event","screen":"main","control":"shop","kind":"click","button":"thumb"})",
       R"({"op":"event","screen":"main","control":"shop","kind":"click","x":"a"})",
       R"({"op":"event","screen":"main","control":"playergoods","index":1.5,"kind":"click"})",
       R"({"op":"event","screen":"main","control":"nosuch","kind":"click"})",
@@ -213,6 +213,31 @@ TEST_F(Driver, LuckyWorkPlaysFromScriptedDrawsAndDumpsItsControls) {
   d = dump();
   EXPECT_EQ(d["screens"]["dagong"]["visible"], false);
   EXPECT_EQ(d["screens"]["main"]["active"], true);
+}
+
+// A dblclick where a double-click has no use of its own is the second
+// press, and the release after it the click; "middle" is a button.
+TEST_F(Driver, ADoubleClickOnABuyButtonBuysAtItsRelease) {
+  mainWindow();
+  const char* lines[] = {
+      R"({"op":"event","screen":"main","control":"shop","kind":"click"})",
+      R"({"op":"event","screen":"shops","control":"shopgoods","index":12,"kind":"click"})",
+      R"({"op":"event","screen":"shops","control":"buygoods","kind":"click"})",
+      R"({"op":"event","screen":"shops","control":"buygoods","kind":"dblclick"})",
+  };
+  for (const char* line : lines) ASSERT_TRUE(r->feed(line).empty()) << line;
+  EXPECT_EQ(dump()["state"]["money"], 1999);
+  ASSERT_TRUE(r->feed(R"({"op":"event","screen":"shops","control":"buygoods","kind":"release"})").empty());
+  EXPECT_EQ(dump()["state"]["money"], 1998);
+
+  r->game().state.inventory.set(24, "550010000000000000000000000000000000000000000000000000000000000000000");
+  r->game().refreshItemIcons();
+  ASSERT_TRUE(
+      r->feed(R"({"op":"event","screen":"shops","control":"playergoods","index":24,"kind":"press","button":"middle"})")
+          .empty());
+  Json d = dump();
+  EXPECT_EQ(d["screens"]["shops"]["controls"]["backpic"]["visible"], true);
+  EXPECT_EQ(d["screens"]["shops"]["controls"]["sxshow(0)"]["text"], "神秘石");
 }
 
 TEST_F(Driver, ControlsDumpTheFieldsOfTheirKind) {

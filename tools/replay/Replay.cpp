@@ -68,7 +68,8 @@ MouseButton mouseButton(const Json& op) {
   std::string b = text(op, "button");
   if (b == "left") return MouseButton::Left;
   if (b == "right") return MouseButton::Right;
-  throw Refused{"unknown button \"" + b + "\" (left or right)"};
+  if (b == "middle") return MouseButton::Middle;
+  throw Refused{"unknown button \"" + b + "\" (left, right or middle)"};
 }
 
 // Money and prices: whole numbers as integers, anything else as a double.

@@ -22,18 +22,15 @@ struct Step {
   bool answeredYes = false;  // a question of this input was answered Yes
   bool created = false;      // a new game began
   bool loaded = false;       // a slot was loaded
+  bool completesClick = false;  // the release after a double-click taken as a second click
   std::optional<SaveRecord> slotRecord;  // the record of the slot a load asked for
 
-  // A click (either button) on screen.control.
+  // A click (either button) on screen.control, also one a release completes.
   bool clicked(const char* s, const char* c) const {
-    return op == "event" && kind == "click" && screen == s && control == c;
+    return op == "event" && (kind == "click" || completesClick) && screen == s && control == c;
   }
   bool leftClicked(const char* s, const char* c) const { return clicked(s, c) && button == "left"; }
-  // Lucky work's start/stop button: any left click, also a double-click.
-  bool luckyPushed() const {
-    return op == "event" && button == "left" && (kind == "click" || kind == "dblclick") && screen == "dagong" &&
-           control == "Command1";
-  }
+  bool luckyPushed() const { return leftClicked("dagong", "Command1"); }
 };
 
 // How often the interesting things happened, to see how deep a run went.

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Intent.h"
@@ -289,6 +290,19 @@ class Player {
     while (recent_.size() > static_cast<std::size_t>(opt_.history)) recent_.pop_front();
     noteForCrash();
 
+    // A release that follows a double-click taken as a press is a click too.
+    const auto target = [](const Json& j) {
+      return std::tuple(j.value("screen", ""), j.value("control", ""), j.value("index", -1), j.value("button", "left"));
+    };
+    const bool completesClick = op["op"] == "event" && op.value("kind", "") == "release" &&
+                                !secondPress_.is_null() && target(secondPress_) == target(op);
+    secondPress_ = Json();
+    if (op["op"] == "event" && op.value("kind", "") == "dblclick") {
+      const Screen* s = game().screen(op["screen"]);
+      const Control* c = s ? s->find(op["control"], op.value("index", -1)) : nullptr;
+      if (op["control"] == BACKGROUND || (c && !c->ownDoubleClick)) secondPress_ = op;
+    }
+
     const GameState before = game().state;
     game().messageLog.clear();
     for (const Json& j : replay_->handle(line))
@@ -304,6 +318,7 @@ class Player {
     st.index = op.value("index", -1);
     st.timer = op.value("timer", "");
     st.count = op.value("count", 1);
+    st.completesClick = completesClick;
     for (const MessageRecord& m : game().messageLog) st.answeredYes = st.answeredYes || (m.yesNo && m.answer);
     game().messageLog.clear();
     st.created = st.leftClicked("come", "enter") && game().screen("come") == nullptr;
@@ -356,6 +371,7 @@ class Player {
   SlotWatch slots_;
   std::unique_ptr<replay::Replay> replay_;
   std::deque<Json> gesture_;
+  Json secondPress_;  // a double-click the game takes as a second press
   std::vector<std::string> script_;
   std::deque<std::string> recent_;
   long long events_ = 0;
