@@ -9,16 +9,12 @@
 #include "FuzzSupport.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
-#include "saves/Gbk.h"
 #include "saves/SaveFile.h"
 
 using namespace zxj;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::string_view first = bytes.substr(0, bytes.find('\n'));
-  if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
-  auto line = gbkToUtf8(first);
+  auto line = firstLineOf(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!line) return 0;
 
   isRecordLine(*line, RECORD_BOUND);

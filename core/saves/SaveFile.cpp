@@ -5,13 +5,16 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <vector>
 
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
 #include "saves/Gbk.h"
 #include "saves/NameCheck.h"
+#include "state/Text.h"
 #include "state/Catalogues.h"
 
 namespace zxj {
@@ -64,12 +67,64 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Makes a finished rename survive a power cut; a failure here loses nothing.
-void syncFolder(const fs::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+constexpr std::string_view TEMP_SUFFIX = ".tmp";
+
+// "<n>.sav.<pid>-<random>.tmp": the pid keeps two running games apart, the
+// random part two saves of one game and a pid used again after a kill.
+std::string tempName(int n) {
+  static std::random_device device;
+  static unsigned counter = 0;
+  char unique[48];
+  std::snprintf(unique, sizeof unique, "%ld-%08x%04x", static_cast<long>(::getpid()), device(), ++counter & 0xFFFF);
+  return std::to_string(n) + ".sav." + unique + std::string(TEMP_SUFFIX);
+}
+
+// Gives the unnamed file `fd` a fresh name in the folder `dir`.
+bool nameUnnamed(int fd, int dir, int n, std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string candidate = tempName(n);
+    if (::linkat(AT_FDCWD, self.c_str(), dir, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      name = candidate;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// Creates a file under a fresh name in `dir` that was nobody's before.
+int createNamed(int dir, int n, std::string& name) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string candidate = tempName(n);
+    int fd = ::openat(dir, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      name = candidate;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+// Writes `bytes` into a temporary file of this save and renames it over
+// `slotName`. Only the file this call made is ever removed.
+bool replaceSlotFile(int dir, int n, const std::string& slotName, std::string_view bytes, TempFile temp) {
+  std::string name;
+  int fd = -1;
+  if (temp == TempFile::Unnamed) fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  const bool unnamed = fd >= 0;
+  if (!unnamed) fd = createNamed(dir, n, name);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  if (ok && unnamed) ok = nameUnnamed(fd, dir, n, name);
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::renameat(dir, name.c_str(), dir, slotName.c_str()) == 0;
+  if (!ok && !name.empty()) ::unlinkat(dir, name.c_str(), 0);
+  // Without a way to name an unnamed file (no /proc), a named one will do.
+  if (!ok && unnamed) return replaceSlotFile(dir, n, slotName, bytes, TempFile::Named);
+  if (ok) ::fsync(dir);  // the rename survives a power cut; failing here loses nothing
+  return ok;
 }
 
 }  // namespace
@@ -78,8 +133,17 @@ fs::path slotFilePath(const fs::path& dataDir, int n) {
   return dataDir / "datax" / (std::to_string(n) + ".sav");
 }
 
-fs::path slotTempPath(const fs::path& dataDir, int n) {
-  return dataDir / "datax" / (std::to_string(n) + ".sav.tmp");
+std::vector<fs::path> slotTempFiles(const fs::path& dataDir) {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(dataDir / "datax", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::size_t dot = name.find(".sav.");
+    if (dot == 1 && name[0] >= '1' && name[0] <= '0' + SLOT_COUNT && name.size() > 5 + TEMP_SUFFIX.size() &&
+        name.ends_with(TEMP_SUFFIX))
+      found.push_back(it->path());
+  }
+  return found;
 }
 
 std::string maskDigits(std::string_view line) {
@@ -123,7 +187,7 @@ std::optional<std::string> composeSaveLine(const GameState& s) {
   return line;
 }
 
-bool writeSaveFile(const fs::path& dataDir, int n, const GameState& s) {
+bool writeSaveFile(const fs::path& dataDir, int n, const GameState& s, TempFile temp) {
   if (n < 1 || n > SLOT_COUNT) return false;
   auto line = composeSaveLine(s);
   if (!line) return false;
@@ -136,18 +200,11 @@ bool writeSaveFile(const fs::path& dataDir, int n, const GameState& s) {
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder, ec)) return false;
 
-  const fs::path tmp = slotTempPath(dataDir, n);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return false;  // not ours to remove: it may be something else's
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(tmp.c_str(), slotFilePath(dataDir, n).c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  syncFolder(folder);
-  return true;
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  const bool ok = replaceSlotFile(dir, n, slotFilePath(dataDir, n).filename().string(), bytes, temp);
+  ::close(dir);
+  return ok;
 }
 
 std::optional<std::string> readSaveLine(const fs::path& dataDir, int n) {
@@ -165,49 +222,55 @@ std::optional<std::string> readSaveLine(const fs::path& dataDir, int n) {
     buf.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
   }
-  if (buf.empty()) return std::nullopt;
-  std::size_t end = buf.find('\n');
-  std::string line = end == std::string::npos ? buf : buf.substr(0, end);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return firstLineOf(buf);
+}
+
+std::optional<std::string> firstLineOf(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  // CR and LF are never part of a two-byte GBK character.
+  const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
   if (line.size() > MAX_LINE_BYTES) return std::nullopt;
   return gbkToUtf8(line);
 }
 
 std::optional<SaveRecord> parseSaveLine(std::string_view masked) {
   const std::string t = unmaskDigits(masked);
-  if (t.empty() || t[0] != '+') return std::nullopt;
-  // The seven separators; nothing may follow the last one.
-  std::size_t sep[7] = {0};
-  for (int i = 1; i < 7; ++i) {
-    sep[i] = t.find('+', sep[i - 1] + 1);
-    if (sep[i] == std::string::npos) return std::nullopt;
+  // The first character opens the line, whatever it is; each field runs to
+  // the next "+", and what follows the seventh "+" is not read.
+  std::string_view field[7];
+  std::size_t pos = firstChar(t).size();
+  if (pos == 0) return std::nullopt;
+  for (int k = 1; k <= 6; ++k) {
+    const std::size_t end = t.find('+', pos);
+    if (end == std::string::npos) return std::nullopt;
+    field[k] = std::string_view(t).substr(pos, end - pos);
+    pos = end + 1;
   }
-  if (sep[6] != t.size() - 1) return std::nullopt;
-  auto field = [&](int k) { return std::string_view(t).substr(sep[k - 1] + 1, sep[k] - sep[k - 1] - 1); };
-  const std::string_view f2 = field(2), f3 = field(3), f4 = field(4), f5 = field(5), f6 = field(6);
-  if (f2.size() != F2_LENGTH || f3.size() != F3_LENGTH || f4.size() != F4_LENGTH || f5.size() != F5_LENGTH ||
-      f6.size() != F6_LENGTH)
+  const std::string_view f2 = field[2], f3 = field[3], f4 = field[4], f5 = field[5], f6 = field[6];
+  // F2 begins with one character of any kind, the gender; digits follow.
+  const std::size_t genderBytes = firstChar(f2).size();
+  const std::string_view f2digits = f2.substr(genderBytes);
+  if (genderBytes == 0 || f2digits.size() != F2_LENGTH - 1 || f3.size() != F3_LENGTH ||
+      f4.size() != F4_LENGTH || f5.size() != F5_LENGTH || f6.size() != F6_LENGTH)
     return std::nullopt;
-  if (!allDigits(f2) || !allDigits(f3) || !allDigits(f4)) return std::nullopt;
+  if (!allDigits(f2digits) || !allDigits(f3) || !allDigits(f4)) return std::nullopt;
 
   SaveRecord r;
-  r.playerName = std::string(field(1));
+  r.playerName = std::string(field[1]);
   if (!nameFitsSaveFile(r.playerName)) return std::nullopt;
 
-  if (f2[0] == '1') r.gender = "g";
-  else if (f2[0] == '2') r.gender = "b";
-  else return std::nullopt;
-  r.sectNumber = static_cast<int>(digitsValue(f2.substr(1, 2)));
+  r.gender = f2.substr(0, genderBytes) == "1" ? "g" : "b";
+  r.sectNumber = static_cast<int>(digitsValue(f2digits.substr(0, 2)));
   auto sect = sectFromCode(r.sectNumber);
   if (!sect) return std::nullopt;
   r.sect = *sect;
-  r.characterNumber = static_cast<int>(digitsValue(f2.substr(3, 2)));
+  r.characterNumber = static_cast<int>(digitsValue(f2digits.substr(2, 2)));
   auto character = characterFromCode(r.characterNumber);
   if (!character) return std::nullopt;
   r.characterName = *character;
-  if (f2[5] > '6') return std::nullopt;  // a character has animations 0..6
-  r.animationCode = std::string(1, f2[5]);
-  r.money = static_cast<double>(digitsValue(f2.substr(6, 12)));
+  if (f2digits[4] > '6') return std::nullopt;  // a character has animations 0..6
+  r.animationCode = std::string(1, f2digits[4]);
+  r.money = static_cast<double>(digitsValue(f2digits.substr(5, 12)));
 
   auto four = [](std::string_view f, int i) { return static_cast<int16_t>(digitsValue(f.substr(4 * i, 4))); };
   r.popularity = four(f3, 0);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/GameState.h"
 
@@ -25,10 +26,19 @@ constexpr std::size_t F5_LENGTH = 6 * 69, F6_LENGTH = 24 * 69;
 // The reader looks at no more than this many bytes for the first line.
 constexpr std::size_t MAX_LINE_BYTES = 65536;
 
-// dataDir/datax/<n>.sav, and the file a save is written to before it
-// replaces the slot file.
+// dataDir/datax/<n>.sav.
 std::filesystem::path slotFilePath(const std::filesystem::path& dataDir, int n);
-std::filesystem::path slotTempPath(const std::filesystem::path& dataDir, int n);
+
+// A save writes its line into a file of its own beside the slot file and
+// then renames it over the slot file. The file has no name until just before
+// the rename where the file system allows it (Unnamed); otherwise, or when
+// asked (Named), it is created under a fresh name "<n>.sav.<unique>.tmp"
+// that no other writer can hold.
+enum class TempFile { Unnamed, Named };
+
+// The temporary files of saves now in datax/: those of saves in progress,
+// or left behind by a game that was killed while saving. Nothing reads them.
+std::vector<std::filesystem::path> slotTempFiles(const std::filesystem::path& dataDir);
 
 // The unmasked line of the stored fields; nullopt when some value cannot be
 // held by its field (a name the file cannot carry, a 16-bit value outside
@@ -41,14 +51,20 @@ std::optional<std::string> composeSaveLine(const GameState& s);
 std::string maskDigits(std::string_view line);
 std::string unmaskDigits(std::string_view line);
 
-// Composes, masks and writes slot n's file (GBK, one line, CR LF). The line
-// goes to a temporary file first and then replaces the slot file, so a
-// failure leaves the old file as it was. False when nothing was saved.
-bool writeSaveFile(const std::filesystem::path& dataDir, int n, const GameState& s);
+// Composes, masks and writes slot n's file (GBK, one line, CR LF). The
+// slot file is replaced whole in one step, so any reader, and any number of
+// games saving the same slot at once, finds a whole record in it: the old
+// one or a new one. False only when this save's record did not land; the
+// slot file is then as it was.
+bool writeSaveFile(const std::filesystem::path& dataDir, int n, const GameState& s,
+                   TempFile temp = TempFile::Unnamed);
 
-// The first line of slot n's file, decoded to UTF-8 and still masked, with
-// or without its line break; nullopt when the file is missing, unreadable,
-// empty, not GBK, or its first line is longer than MAX_LINE_BYTES.
+// The first line of a slot file's bytes, decoded to UTF-8: everything
+// before the first CR or LF; nullopt when there are no bytes, the line is
+// not GBK or longer than MAX_LINE_BYTES.
+std::optional<std::string> firstLineOf(std::string_view bytes);
+// The first line of slot n's file, still masked; nullopt when the file is
+// missing or unreadable, or as firstLineOf.
 std::optional<std::string> readSaveLine(const std::filesystem::path& dataDir, int n);
 
 // What a slot line holds, checked field by field.
@@ -67,7 +83,9 @@ struct SaveRecord {
   Slots<std::string, INVENTORY_SLOTS> inventory;
 };
 
-// Unmasks and reads a whole line; nullopt at the first fault anywhere.
+// Unmasks and reads a whole line; nullopt at the first fault anywhere. The
+// first character opens the line whatever it is; what follows the seventh
+// "+" is not read.
 std::optional<SaveRecord> parseSaveLine(std::string_view line);
 // Puts a record's fields into the game state.
 void applyRecord(const SaveRecord& r, GameState& s);

@@ -1,14 +1,21 @@
 // The slot file: its line, masking, code page, record test, and writes that
 // never lose an older save.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "SaveFixtures.h"
 #include "items/ItemCatalogue.h"
+#include "saves/Gbk.h"
 #include "saves/NameCheck.h"
 #include "saves/SaveFile.h"
 
@@ -18,6 +25,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string Z69 = repeatText("0", 69);
+
+// What datax/ holds, sorted.
+std::vector<std::string> folderNames(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir / "datax")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+const TempFile BOTH_WAYS[] = {TempFile::Unnamed, TempFile::Named};
 
 // A new game of 阿砚, 飞燕女 of 大唐官府, unmasked and masked, built by hand.
 const std::string NEW_GAME_LINE = "+阿砚+" "101010" "000000002000" "+" "000002000200" "+" +
@@ -51,7 +68,7 @@ TEST(SaveFile, SlotFileIsGbkWithOneCrLfLine) {
   EXPECT_EQ(slotFilePath(t.dir, 4), t.dir / "datax" / "4.sav");
   const std::string expected = "+\xB0\xA2\xD1\xE2" + NEW_GAME_MASKED.substr(NEW_GAME_MASKED.find('+', 1)) + "\r\n";
   EXPECT_EQ(fileBytes(t.dir / "datax" / "4.sav"), expected);
-  EXPECT_FALSE(fs::exists(slotTempPath(t.dir, 4)));
+  EXPECT_EQ(folderNames(t.dir), std::vector<std::string>{"4.sav"});
   EXPECT_EQ(readSaveLine(t.dir, 4), NEW_GAME_MASKED);
 }
 
@@ -186,7 +203,9 @@ TEST(SaveFile, NameLengthDecidesWhichBoundsSeeARecord) {
 
 TEST(SaveFile, FirstLineIsTakenWithOrWithoutItsBreak) {
   const std::string gbk = "+\xB0\xA2\xD1\xE2" + NEW_GAME_MASKED.substr(NEW_GAME_MASKED.find('+', 1));
-  const char* endings[] = {"", "\r\n", "\n", "\r\nsecond line\r\n", "\r"};
+  // The line ends at its first CR or LF, whatever follows.
+  const char* endings[] = {"",  "\r\n",   "\n",           "\r\nsecond line\r\n", "\r",
+                           "\r\r\n", "\rsecond line\r", "\rsecond", "\n\r",           "\n+\r\n"};
   for (const char* end : endings) {
     SCOPED_TRACE(::testing::PrintToString(std::string(end)));
     TestGame t;
@@ -259,7 +278,7 @@ TEST(SaveFile, StatesTheFileCannotHoldAreNotWritten) {
     EXPECT_FALSE(writeSaveFile(t.dir, 5, t.state()));
     EXPECT_EQ(fileBytes(slotFilePath(t.dir, 3)), before);
     EXPECT_FALSE(fs::exists(slotFilePath(t.dir, 5)));
-    EXPECT_FALSE(fs::exists(slotTempPath(t.dir, 5)));
+    EXPECT_EQ(folderNames(t.dir), std::vector<std::string>{"3.sav"});
   }
 }
 
@@ -278,39 +297,130 @@ TEST(SaveFile, EdgeValuesStillFit) {
   EXPECT_EQ(back.playerName, "");
 }
 
-// Writes that cannot be done leave the older save exactly as it was.
-struct BrokenFolder {
-  const char* what;
-  std::function<void(const fs::path& dir)> breakIt;
-};
-
-const BrokenFolder BROKEN[] = {
-    {"a folder where the temporary file goes", [](const fs::path& d) { fs::create_directories(slotTempPath(d, 2)); }},
-    {"a folder in place of the slot file",
-     [](const fs::path& d) {
-       fs::remove(slotFilePath(d, 2));
-       fs::create_directories(slotFilePath(d, 2) / "inside");
-     }},
-    {"a link where the temporary file goes",
-     [](const fs::path& d) { fs::create_symlink(d / "elsewhere", slotTempPath(d, 2)); }},
-};
-
+// Writes that cannot be done leave the older save exactly as it was and
+// take their own temporary file away.
 TEST(SaveFile, FailedWriteKeepsTheOldSave) {
-  for (const auto& c : BROKEN) {
-    SCOPED_TRACE(c.what);
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& dir)> breakIt;
+  } cases[] = {
+      {"a folder in place of the slot file",
+       [](const fs::path& d) {
+         fs::remove(slotFilePath(d, 2));
+         fs::create_directories(slotFilePath(d, 2) / "inside");
+       }},
+      {"a folder with a file in it in place of the slot file",
+       [](const fs::path& d) {
+         fs::remove(slotFilePath(d, 2));
+         putFile(slotFilePath(d, 2) / "2.sav", "kept");
+       }},
+  };
+  for (const auto& c : cases) {
+    for (TempFile temp : BOTH_WAYS) {
+      SCOPED_TRACE(std::string(c.what) + (temp == TempFile::Named ? ", named" : ", unnamed"));
+      TestGame t;
+      newGame(t.game, 1, "大唐官府", "阿砚");
+      ASSERT_TRUE(writeSaveFile(t.dir, 2, t.state(), temp));
+      c.breakIt(t.dir);
+      const auto before = folderNames(t.dir);
+      t.state().money = 1;
+      EXPECT_FALSE(writeSaveFile(t.dir, 2, t.state(), temp));
+      EXPECT_EQ(folderNames(t.dir), before);
+      EXPECT_TRUE(slotTempFiles(t.dir).empty());
+    }
+  }
+}
+
+// What a game killed while saving leaves in datax/, and an old game's fixed
+// temporary name, in every shape: a later save writes past it, leaves it
+// alone, and no reader takes it for a record.
+TEST(SaveFile, LeftoversOfOtherSavesAreNeverReadNorTouched) {
+  for (TempFile temp : BOTH_WAYS) {
+    SCOPED_TRACE(temp == TempFile::Named ? "named" : "unnamed");
     TestGame t;
     newGame(t.game, 1, "大唐官府", "阿砚");
-    ASSERT_TRUE(writeSaveFile(t.dir, 2, t.state()));
-    c.breakIt(t.dir);
-    const bool hadFile = fs::is_regular_file(slotFilePath(t.dir, 2));
-    const std::string before = hadFile ? fileBytes(slotFilePath(t.dir, 2)) : "";
-    t.state().money = 1;
-    EXPECT_FALSE(writeSaveFile(t.dir, 2, t.state()));
-    if (hadFile) {
-      EXPECT_EQ(fileBytes(slotFilePath(t.dir, 2)), before);
+    const std::string record = *utf8ToGbk(NEW_GAME_MASKED) + "\r\n";
+    const fs::path datax = t.dir / "datax";
+    const std::vector<std::pair<std::string, std::string>> leftovers = {
+        {"2.sav.4242-0badcafe0001.tmp", ""},
+        {"2.sav.4243-0badcafe0002.tmp", record.substr(0, 700)},
+        {"5.sav.4244-0badcafe0003.tmp", record},
+        {"2.sav.tmp", "+\r\n"},
+    };
+    for (const auto& [name, bytes] : leftovers) putFile(datax / name, bytes);
+    fs::create_directories(datax / "3.sav.tmp");
+    fs::create_symlink(t.dir / "elsewhere", datax / "4.sav.tmp");
+    const auto before = folderNames(t.dir);
+
+    EXPECT_EQ(slotTempFiles(t.dir).size(), 3u);
+    EXPECT_FALSE(readSaveLine(t.dir, 5).has_value());  // a whole record under a temporary name
+    for (int n : {2, 3, 4}) {
+      ASSERT_TRUE(writeSaveFile(t.dir, n, t.state(), temp));
+      EXPECT_EQ(readSaveLine(t.dir, n), NEW_GAME_MASKED);
     }
-    EXPECT_FALSE(fs::is_regular_file(slotTempPath(t.dir, 2)));
+    for (const auto& [name, bytes] : leftovers) EXPECT_EQ(fileBytes(datax / name), bytes) << name;
+    auto after = folderNames(t.dir);
+    for (const char* saved : {"2.sav", "3.sav", "4.sav"}) std::erase(after, saved);
+    EXPECT_EQ(after, before);
     EXPECT_FALSE(fs::exists(t.dir / "elsewhere"));
+  }
+}
+
+// Two games save slot 1 at once, each in a process of its own, while this
+// one reads the slot file without pause: every read is a whole record that
+// one of them wrote, and every save of both lands.
+TEST(SaveFile, TwoProcessesSavingOneSlotNeverMix) {
+  constexpr int SAVES = 40;
+  for (TempFile temp : BOTH_WAYS) {
+    SCOPED_TRACE(temp == TempFile::Named ? "named" : "unnamed");
+    TestGame t;
+    // Writer w's k-th game differs from all others in its name or stamina.
+    std::vector<GameState> games[2];
+    std::set<std::string> records;
+    for (int w = 0; w < 2; ++w) {
+      TestGame g;
+      newGame(g.game, w + 1, w == 0 ? "大唐官府" : "方寸山", w == 0 ? "甲" : "乙乙乙");
+      for (int k = 0; k < SAVES; ++k) {
+        g.state().stamina = static_cast<int16_t>(k);
+        games[w].push_back(g.state());
+        records.insert(*utf8ToGbk(maskDigits(*composeSaveLine(g.state()))) + "\r\n");
+      }
+    }
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+      writers[w] = ::fork();
+      ASSERT_GE(writers[w], 0);
+      if (writers[w] == 0) {
+        for (const GameState& s : games[w])
+          if (!writeSaveFile(t.dir, 1, s, temp)) ::_exit(1);
+        ::_exit(0);
+      }
+    }
+    const fs::path slot = slotFilePath(t.dir, 1);
+    int reads = 0, running = 2, status[2] = {-1, -1};
+    bool landed = false;
+    std::string bad;
+    while (running > 0) {
+      for (int w = 0; w < 2; ++w)
+        if (status[w] == -1 && ::waitpid(writers[w], &status[w], WNOHANG) == writers[w]) --running;
+      const int fd = ::open(slot.c_str(), O_RDONLY);
+      if (fd < 0) {
+        if (landed && bad.empty()) bad = "the slot file vanished";
+        continue;
+      }
+      char buf[8192];
+      std::string bytes;
+      for (ssize_t got; (got = ::read(fd, buf, sizeof buf)) > 0;) bytes.append(buf, static_cast<std::size_t>(got));
+      ::close(fd);
+      ++reads;
+      landed = true;
+      if (!records.count(bytes) && bad.empty()) bad = bytes;
+    }
+    EXPECT_EQ(bad, "");
+    EXPECT_GT(reads, 0);
+    for (int w = 0; w < 2; ++w) EXPECT_TRUE(WIFEXITED(status[w]) && WEXITSTATUS(status[w]) == 0) << w;
+    EXPECT_TRUE(records.count(fileBytes(slot)));
+    EXPECT_EQ(folderNames(t.dir), std::vector<std::string>{"1.sav"});
   }
 }
 

@@ -62,11 +62,17 @@ struct Damage {
   std::function<std::optional<std::string>(const std::string& line)> file;
 };
 
-auto edit(std::function<void(Fields&)> change) {
-  return [change](const std::string& line) -> std::optional<std::string> {
+// The line with some fields changed, as a file.
+auto fields(std::function<void(Fields&)> change) {
+  return [change](const std::string& line) {
     Fields f = split(line);
     change(f);
     return onDisk(join(f));
+  };
+}
+auto edit(std::function<void(Fields&)> change) {
+  return [file = fields(std::move(change))](const std::string& line) -> std::optional<std::string> {
+    return file(line);
   };
 }
 
@@ -81,15 +87,16 @@ const Damage DAMAGES[] = {
     {"one short line", raw("+\xB0\xA2+)!)!)!+\r\n")},
     {"six separators at record length",
      [](const std::string& l) -> std::optional<std::string> { return onDisk(l.substr(0, l.size() - 1)); }},
-    {"an eighth separator", [](const std::string& l) -> std::optional<std::string> { return onDisk(l + "+"); }},
-    {"text after the last separator",
-     [](const std::string& l) -> std::optional<std::string> { return onDisk(l + "0"); }},
-    {"no opening separator",
-     [](const std::string& l) -> std::optional<std::string> { return onDisk("-" + l.substr(1)); }},
     {"bytes that are not GBK",
      [](const std::string& l) -> std::optional<std::string> { return "+\xFF\xFE" + onDisk(l).substr(1); }},
+    {"bytes that are not GBK after the last separator",
+     [](const std::string& l) -> std::optional<std::string> { return *utf8ToGbk(maskDigits(l)) + "\xFF\r\n"; }},
+    {"a line break before the record",
+     [](const std::string& l) -> std::optional<std::string> { return "\r" + onDisk(l); }},
+    {"no gender", edit([](Fields& f) { f[2].erase(0, 1); })},
+    {"a gender of two characters", edit([](Fields& f) { f[2].insert(0, "x"); })},
+    {"a Chinese gender and one digit too many", edit([](Fields& f) { f[2] = "男" + f[2]; })},
     {"a control character in the name", edit([](Fields& f) { f[1] = "天\t兵"; })},
-    {"gender 3", edit([](Fields& f) { f[2][0] = '3'; })},
     {"sect 00", edit([](Fields& f) { f[2].replace(1, 2, "00"); })},
     {"sect 13", edit([](Fields& f) { f[2].replace(1, 2, "13"); })},
     {"character 00", edit([](Fields& f) { f[2].replace(3, 2, "00"); })},
@@ -161,6 +168,56 @@ TEST(LoadFailure, DamagedFileChangesNothing) {
   }
 }
 
+// Files the format defines, as a player's text editor may leave them: each
+// loads, and reads as the record with the differences `expect` makes.
+struct Reading {
+  const char* what;
+  std::function<std::string(const std::string& line)> file;
+  std::function<void(SaveRecord&)> expect;
+};
+
+std::string unbroken(const std::string& unmasked) { return *utf8ToGbk(maskDigits(unmasked)); }
+auto asSaved = [](SaveRecord&) {};
+auto gender(const char* g) {
+  return [g](SaveRecord& r) { r.gender = g; };
+}
+
+const Reading READINGS[] = {
+    {"the record as saved", [](const std::string& l) { return onDisk(l); }, asSaved},
+    {"one space after the last separator", [](const std::string& l) { return onDisk(l + " "); }, asSaved},
+    {"an eighth separator", [](const std::string& l) { return onDisk(l + "+"); }, asSaved},
+    {"a digit after the last separator", [](const std::string& l) { return onDisk(l + "0"); }, asSaved},
+    {"a note with separators and digits after the record",
+     [](const std::string& l) { return onDisk(l + " 备注+12+天兵+"); }, asSaved},
+    {"no line break", [](const std::string& l) { return unbroken(l); }, asSaved},
+    {"CR alone ends the line", [](const std::string& l) { return unbroken(l) + "\r"; }, asSaved},
+    {"CR alone between lines, rubbish in the second",
+     [](const std::string& l) { return unbroken(l) + "\rsecond \xFF\xFE line\r"; }, asSaved},
+    {"CR CR LF", [](const std::string& l) { return unbroken(l) + "\r\r\n"; }, asSaved},
+    {"LF alone, then CR LF", [](const std::string& l) { return unbroken(l) + "\n\r\n"; }, asSaved},
+    {"a minus for the opening", [](const std::string& l) { return onDisk("-" + l.substr(1)); }, asSaved},
+    {"a digit for the opening", [](const std::string& l) { return onDisk("1" + l.substr(1)); }, asSaved},
+    {"a Chinese character for the opening", [](const std::string& l) { return onDisk("铸" + l.substr(1)); }, asSaved},
+    {"no opening: the name's first character opens the line", [](const std::string& l) { return onDisk(l.substr(1)); },
+     [](SaveRecord& r) { r.playerName = "兵9号"; }},
+    {"gender 1", fields([](Fields& f) { f[2][0] = '1'; }), gender("g")},
+    {"gender 2", fields([](Fields& f) { f[2][0] = '2'; }), gender("b")},
+    {"gender 0", fields([](Fields& f) { f[2][0] = '0'; }), gender("b")},
+    {"gender 3", fields([](Fields& f) { f[2][0] = '3'; }), gender("b")},
+    {"gender 9", fields([](Fields& f) { f[2][0] = '9'; }), gender("b")},
+    {"gender g", fields([](Fields& f) { f[2][0] = 'g'; }), gender("b")},
+    {"gender 女 in place of the digit", fields([](Fields& f) { f[2].replace(0, 1, "女"); }), gender("b")},
+    {"all at once",
+     [](const std::string& l) {
+       Fields f = split(l);
+       f[2].replace(0, 1, "-");
+       std::string edited = join(f) + "  ";
+       edited.replace(0, 1, "铸");
+       return unbroken(edited) + "\rmore\r\n";
+     },
+     gender("b")},
+};
+
 // The same line undamaged loads, so each failure above is the damage's doing.
 TEST(LoadFailure, UndamagedLineLoads) {
   TestGame t;
@@ -173,6 +230,34 @@ TEST(LoadFailure, UndamagedLineLoads) {
   EXPECT_EQ(t.state().playerName, "天兵9号");
   EXPECT_EQ(t.state().inventory.get(4, ""), makeBoughtItem(44));
   EXPECT_TRUE(t.game.screen("main")->visible);
+}
+
+TEST(LoadFailure, EditsTheFormatAllowsLoad) {
+  const std::string line = validLine();
+  for (const auto& c : READINGS) {
+    SCOPED_TRACE(c.what);
+    auto expected = parseSaveLine(maskDigits(line));
+    ASSERT_TRUE(expected.has_value());
+    c.expect(*expected);
+    TestGame t;
+    t.game.start();
+    const std::string bytes = c.file(line);
+    putFile(slotFilePath(t.dir, 3), bytes);
+    ASSERT_EQ(t.click("start", "Image3"), "");
+    EXPECT_EQ(t.control("loadgame", "savenums", 3).picture, "have_r");
+    t.click("loadgame", "savenums", 3);
+    t.dialogs.answers.push_back(true);
+    t.game.messageLog.clear();
+    ASSERT_EQ(t.click("loadgame", "load"), "");
+    EXPECT_EQ(t.game.messageLog.size(), 1u);  // the question alone
+    EXPECT_TRUE(t.game.screen("main")->visible);
+    EXPECT_FALSE(t.game.screen("loadgame")->visible);
+    GameState loaded, wanted;
+    copySavedFields(t.state(), loaded);
+    applyRecord(*expected, wanted);
+    EXPECT_EQ(loaded, wanted);
+    EXPECT_EQ(fileBytes(slotFilePath(t.dir, 3)), bytes);
+  }
 }
 
 }  // namespace

@@ -208,15 +208,20 @@ TEST(SaveScreen, FailedSaveSaysSoAndStaysOpen) {
     const char* what;
     std::function<void(Playing&)> spoil;
   } cases[] = {
-      {"a folder where the temporary file goes", [](Playing& t) { fs::create_directories(slotTempPath(t.dir, 2)); }},
+      {"a folder in place of the slot file",
+       [](Playing& t) {
+         fs::remove(slotFilePath(t.dir, 2));
+         putFile(slotFilePath(t.dir, 2) / "kept", "");
+       }},
       {"stamina beyond four digits", [](Playing& t) { t.state().stamina = 10000; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Playing t;
     saveOtherGame(t, 2, [](Game& g) { newGame(g, 7, "魔王寨", "旧档"); });
-    const std::string before = fileBytes(slotFilePath(t.dir, 2));
     c.spoil(t);
+    const fs::path slot = slotFilePath(t.dir, 2);
+    const std::string before = fs::is_regular_file(slot) ? fileBytes(slot) : "";
     t.click("main", "save1");
     t.click("savegame", "savenums", 2);
     t.answer({true});
@@ -227,7 +232,12 @@ TEST(SaveScreen, FailedSaveSaysSoAndStaysOpen) {
     EXPECT_TRUE(t.visible("savegame"));
     EXPECT_TRUE(t.game.isModal("savegame"));
     EXPECT_EQ(t.state().saveSlot, 2);
-    EXPECT_EQ(fileBytes(slotFilePath(t.dir, 2)), before);
+    if (fs::is_directory(slot)) {
+      EXPECT_TRUE(fs::exists(slot / "kept"));
+    } else {
+      EXPECT_EQ(fileBytes(slot), before);
+    }
+    EXPECT_TRUE(slotTempFiles(t.dir).empty());
   }
 }
 
@@ -413,10 +423,21 @@ TEST(LoadScreen, ClosingLeadsToTheStartScreen) {
   }
 }
 
+// Slot 6 has no file; beside it lies what a game killed while saving left:
+// a whole record under a temporary name. It is no record of slot 6, and
+// the rubbish beside slot 1's file does not spoil slot 1.
 TEST(LoadScreen, SlotWithoutFileEndsInTheMessage) {
   Playing t;
+  saveOtherGame(t, 1, [](Game& g) { newGame(g, 3, "化生寺", "书生"); });
+  fs::copy_file(slotFilePath(t.dir, 1), t.dir / "datax" / "6.sav.31337-5ca1ab1e0001.tmp");
+  putFile(t.dir / "datax" / "1.sav.31338-5ca1ab1e0002.tmp", "+");
+  t.click("main", "save1");
+  EXPECT_EQ(t.slotPicture("savegame", 1), "have_r");
+  EXPECT_EQ(t.slotPicture("savegame", 6), "none_r");
+  t.click("savegame", "Image2");
   t.openLoadFromMainWindow();
   t.click("loadgame", "savenums", 6);
+  EXPECT_EQ(t.slotPicture("loadgame", 1), "have_r");
   EXPECT_EQ(t.slotPicture("loadgame", 6), "none_r");
   const GameState before = t.state();
   t.answer({true});

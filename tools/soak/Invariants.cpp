@@ -430,11 +430,11 @@ void SlotWatch::snapshot() {
 }
 
 std::string SlotWatch::check(const GameState& after, int savedSlot) {
+  if (!slotTempFiles(dir_).empty()) return "a save's temporary file was left behind";
   for (int n = 1; n <= SLOT_COUNT; ++n) {
     const auto path = slotFilePath(dir_, n);
     Seen now = look(path, false);
     Seen& was = seen_[n];
-    if (std::filesystem::exists(slotTempPath(dir_, n))) return "slot " + num(n) + "'s temporary file was left behind";
     if (now.exists == was.exists && now.inode == was.inode && now.size == was.size && now.mtime == was.mtime &&
         n != savedSlot)
       continue;

@@ -405,11 +405,9 @@ struct DataDir {
       path = wanted;
     }
     fs::create_directories(path / "datax");
-    for (int n = 1; n <= SLOT_COUNT; ++n) {
-      std::error_code ec;
-      fs::remove(slotFilePath(path, n), ec);
-      fs::remove(slotTempPath(path, n), ec);
-    }
+    std::error_code ec;
+    for (int n = 1; n <= SLOT_COUNT; ++n) fs::remove(slotFilePath(path, n), ec);
+    for (const auto& leftover : slotTempFiles(path)) fs::remove(leftover, ec);
   }
   void done(bool clean) {
     if (temporary && clean) {
