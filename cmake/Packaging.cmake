@@ -46,7 +46,8 @@ foreach(size ${ZXJ_ICON_SIZES})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# The animations the build draws beside the game go to the shared data folder.
+# The animations the build draws beside the game, both sets (a0.lyr and
+# a0@2x.lyr), go to the shared data folder.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/datax/rwani
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zhuxingji/datax
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ

@@ -2,13 +2,11 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QMovie>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -18,6 +16,7 @@
 #include <QWindow>
 
 #include "ControlWidgets.h"
+#include "FigureView.h"
 #include "Fonts.h"
 #include "Views.h"
 #include "art/Art.h"
@@ -258,9 +257,7 @@ void ScreenWindow::build(const Screen& s) {
         break;
       }
       case ControlKind::Animation: {
-        auto* l = new QLabel(this);
-        l->setScaledContents(true);
-        w = l;
+        w = new FigureView(this);
         break;
       }
     }
@@ -438,29 +435,12 @@ void ScreenWindow::syncInteractive(Slot& slot, const Control& c) {
 }
 
 void ScreenWindow::applyAnimation(Slot& slot, const Control& c) {
-  auto* label = static_cast<QLabel*>(slot.widget);
-  label->setMovie(nullptr);
-  label->clear();
-  if (slot.movie) {
-    slot.movie->stop();
-    slot.movie->deleteLater();
-    slot.movie = nullptr;
+  QString file;
+  if (!c.text.empty()) {
+    const std::filesystem::path path = views_.host().dataDir() / std::filesystem::path(c.text);
+    file = QFile::decodeName(QByteArray::fromStdString(path.string()));
   }
-  if (c.text.empty()) return;
-  const std::filesystem::path path = views_.host().dataDir() / std::filesystem::path(c.text);
-  const QString file = QFile::decodeName(QByteArray::fromStdString(path.string()));
-  const QFileInfo info(file);
-  if (!info.isFile() || !info.isReadable()) return;
-  auto* movie = new QMovie(file, QByteArrayLiteral("gif"), label);
-  if (!movie->isValid()) {
-    delete movie;
-    return;
-  }
-  movie->setCacheMode(QMovie::CacheAll);
-  slot.movie = movie;
-  label->setMovie(movie);
-  movie->start();
-  if (!isVisible()) movie->setPaused(true);
+  static_cast<FigureView*>(slot.widget)->play(file);
 }
 
 QWidget* ScreenWindow::widgetFor(const std::string& name, int index) const {
@@ -576,18 +556,10 @@ void ScreenWindow::snapBack() {
   placeWindow();
 }
 
-void ScreenWindow::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  for (auto& slot : slots_)
-    if (slot.movie) slot.movie->setPaused(false);
-}
-
 void ScreenWindow::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
   pressedSlot_ = -2;
   pressedButton_ = Qt::NoButton;
-  for (auto& slot : slots_)
-    if (slot.movie) slot.movie->setPaused(true);
 }
 
 }  // namespace zxj::ui

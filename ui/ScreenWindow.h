@@ -9,8 +9,6 @@
 
 #include "screens/Screen.h"
 
-class QMovie;
-
 namespace zxj::ui {
 
 class Views;
@@ -44,7 +42,6 @@ class ScreenWindow : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void closeEvent(QCloseEvent*) override;
-  void showEvent(QShowEvent*) override;
   void hideEvent(QHideEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,7 +49,6 @@ class ScreenWindow : public QWidget {
   struct Slot {
     Control last;
     QWidget* widget = nullptr;  // nullptr for lines
-    QMovie* movie = nullptr;    // animations
     bool fresh = true;          // nothing applied yet
   };
 

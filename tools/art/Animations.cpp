@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
+#include <atomic>
+#include <thread>
 
 #include "ArtDraw.h"
 #include "GifWriter.h"
@@ -45,12 +47,14 @@ int animationWeapon(int character, int digit) {
   return WEAPONS[character - 1][digit - 1];
 }
 
-std::vector<QImage> animationFrames(int character, int digit) {
+std::vector<QImage> animationFrames(int character, int digit, int scale) {
   std::vector<QImage> frames;
   const QRectF r(0, 0, ANIMATION_WIDTH, ANIMATION_HEIGHT);
   for (int i = 0; i < ANIMATION_FRAMES; ++i) {
     const qreal t = 2 * M_PI * i / ANIMATION_FRAMES;
-    QImage img(ANIMATION_WIDTH, ANIMATION_HEIGHT, QImage::Format_RGB32);
+    QImage img(ANIMATION_WIDTH * scale, ANIMATION_HEIGHT * scale, QImage::Format_RGB32);
+    // The painter draws the same figure on the finer grid.
+    img.setDevicePixelRatio(scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     stage(p, r);
@@ -66,15 +70,32 @@ std::vector<QImage> animationFrames(int character, int digit) {
   return frames;
 }
 
-bool writeAnimations(const QString& outDir) {
+QString animationFileName(int character, int digit, int scale) {
+  return QChar('a' + character - 1) + QString::number(digit) +
+         (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) + QStringLiteral(".lyr");
+}
+
+bool writeAnimations(const QString& outDir, int threads) {
   const QString dir = outDir + QStringLiteral("/datax/rwani");
   if (!QDir().mkpath(dir)) return false;
-  for (int c = 1; c <= 12; ++c)
-    for (int d = 0; d <= 6; ++d) {
-      const QString path = dir + QLatin1Char('/') + QChar('a' + c - 1) + QString::number(d) + QStringLiteral(".lyr");
-      if (!writeGif(path, animationFrames(c, d), ANIMATION_DELAY_CS)) return false;
+  // 168 files, each drawn and encoded on its own: the workers take the next
+  // one until none is left. The 2× files come first, being the longest.
+  constexpr int PER_SET = 12 * 7, FILES = 2 * PER_SET;
+  std::atomic<int> next{0};
+  std::atomic<bool> ok{true};
+  auto work = [&] {
+    for (int job = next++; job < FILES && ok; job = next++) {
+      const int scale = job < PER_SET ? 2 : 1;
+      const int c = (job % PER_SET) / 7 + 1, d = job % 7;
+      const QString path = dir + QLatin1Char('/') + animationFileName(c, d, scale);
+      if (!writeGif(path, animationFrames(c, d, scale), ANIMATION_DELAY_CS)) ok = false;
     }
-  return true;
+  };
+  std::vector<std::thread> workers;
+  for (int i = 1; i < threads; ++i) workers.emplace_back(work);
+  work();
+  for (std::thread& t : workers) t.join();
+  return ok;
 }
 
 }  // namespace zxj::art

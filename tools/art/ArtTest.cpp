@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QSet>
+#include <cmath>
 #include <cstdio>
 
 #include "Animations.h"
@@ -121,19 +122,101 @@ void quantizer() {
   for (QRgb c : four) check(std::find(palette.begin(), palette.end(), c) != palette.end(), "flat colour kept exactly");
 }
 
-void animations(const QString& dir) {
-  for (int c = 0; c < 12; ++c)
-    for (int d = 0; d <= 6; ++d) {
-      const QString path = dir + '/' + QChar('a' + c) + QString::number(d) + ".lyr";
-      QFile f(path);
-      check(f.open(QIODevice::ReadOnly) && f.read(6) == "GIF89a", path + " starts with GIF89a");
-      f.close();
-      QImageReader reader(path, "gif");
-      check(reader.canRead() && reader.imageCount() == zxj::art::ANIMATION_FRAMES && reader.loopCount() == -1,
-            path + " is a looping animation");
-      const QImage first = reader.read();
-      check(first.size() == QSize(zxj::art::ANIMATION_WIDTH, zxj::art::ANIMATION_HEIGHT), path + " has the figure box size");
+// The frames of an animation file as shown: every frame complete.
+std::vector<QImage> decode(const QString& path, std::vector<int>* delays = nullptr) {
+  std::vector<QImage> frames;
+  QImageReader reader(path, "gif");
+  for (QImage img = reader.read(); !img.isNull(); img = reader.read()) {
+    frames.push_back(img.convertToFormat(QImage::Format_RGB32));
+    if (delays) delays->push_back(reader.nextImageDelay());
+  }
+  return frames;
+}
+
+// Luminance in 1/16 levels, to measure pictures by.
+int luma(QRgb c) { return (qRed(c) * 5 + qGreen(c) * 9 + qBlue(c) * 2); }
+
+// How much a picture changes from each pixel to its right and lower
+// neighbour, per pixel, counting only steps above `floor` (so the dither's
+// small steps do not count): sharp edges raise it, blur lowers it.
+double detail(const QImage& img, int floor) {
+  double sum = 0;
+  for (int y = 0; y + 1 < img.height(); ++y)
+    for (int x = 0; x + 1 < img.width(); ++x) {
+      const int c = luma(img.pixel(x, y));
+      const int a = std::abs(c - luma(img.pixel(x + 1, y))), b = std::abs(c - luma(img.pixel(x, y + 1)));
+      sum += (a > floor ? a : 0) + (b > floor ? b : 0);
     }
+  return sum / (double(img.width()) * img.height());
+}
+
+// Share of 2×2 cells whose four pixels are not all the same: 0 for a
+// picture enlarged by doubling its pixels.
+double finerCells(const QImage& img) {
+  int cells = 0, mixed = 0;
+  for (int y = 0; y + 1 < img.height(); y += 2)
+    for (int x = 0; x + 1 < img.width(); x += 2) {
+      const QRgb c = img.pixel(x, y);
+      ++cells;
+      if (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c || img.pixel(x + 1, y + 1) != c) ++mixed;
+    }
+  return cells ? double(mixed) / cells : 0;
+}
+
+// Mean luminance difference between a 2× frame averaged down to 1× and a 1× frame.
+double meanDifference(const QImage& big, const QImage& small) {
+  double sum = 0;
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) {
+      const int down = (luma(big.pixel(2 * x, 2 * y)) + luma(big.pixel(2 * x + 1, 2 * y)) +
+                        luma(big.pixel(2 * x, 2 * y + 1)) + luma(big.pixel(2 * x + 1, 2 * y + 1))) / 4;
+      sum += std::abs(down - luma(small.pixel(x, y)));
+    }
+  return sum / (16.0 * small.width() * small.height());
+}
+
+void animations(const QString& dir) {
+  using zxj::art::animationFileName;
+  for (int c = 1; c <= 12; ++c)
+    for (int d = 0; d <= 6; ++d)
+      for (int scale : {1, 2}) {
+        const QString path = dir + '/' + animationFileName(c, d, scale);
+        QFile f(path);
+        check(f.open(QIODevice::ReadOnly) && f.read(6) == "GIF89a", path + " starts with GIF89a");
+        f.close();
+        QImageReader reader(path, "gif");
+        check(reader.canRead() && reader.imageCount() == zxj::art::ANIMATION_FRAMES && reader.loopCount() == -1,
+              path + " is a looping animation");
+        const QImage first = reader.read();
+        check(first.size() == QSize(zxj::art::ANIMATION_WIDTH, zxj::art::ANIMATION_HEIGHT) * scale,
+              path + " has the figure box size at its scale");
+        // Qt reads the ratio from the name.
+        check(first.devicePixelRatio() == scale, path + " is read at its pixel ratio");
+      }
+  check(animationFileName(1, 0, 1) == "a0.lyr" && animationFileName(12, 6, 2) == "l6@2x.lyr", "file names");
+
+  // The 2× set shows the same frames with the same timing, drawn on the
+  // finer grid: as sharp as the 1× frame enlarged, with detail no enlarging
+  // can give, and the same picture when averaged back down.
+  for (const auto& [c, d] : {std::pair{1, 0}, {3, 4}, {7, 2}, {11, 5}, {12, 6}}) {
+    std::vector<int> delays1, delays2;
+    const auto one = decode(dir + '/' + animationFileName(c, d, 1), &delays1);
+    const auto two = decode(dir + '/' + animationFileName(c, d, 2), &delays2);
+    const QString name = animationFileName(c, d, 2);
+    check(one.size() == two.size() && delays1 == delays2, name + " has the frames and timing of the 1× file");
+    const int EDGE = 20 * 16;  // 20 levels of luminance: more than any dither step
+    for (std::size_t i = 0; i < std::min(one.size(), two.size()); ++i) {
+      const QString frame = name + QStringLiteral(" frame %1").arg(i);
+      const QImage smooth = one[i].scaled(one[i].size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const QImage doubled = one[i].scaled(one[i].size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      const double sharp = detail(two[i], EDGE);
+      check(sharp >= detail(doubled, EDGE) && sharp >= 1.5 * detail(smooth, EDGE),
+            frame + QStringLiteral(" is no blurrier than the 1× frame enlarged (%1, doubled %2, smoothed %3)")
+                        .arg(sharp).arg(detail(doubled, EDGE)).arg(detail(smooth, EDGE)));
+      check(finerCells(two[i]) > 0.5 && finerCells(doubled) == 0, frame + " is dithered on the finer grid");
+      check(meanDifference(two[i], one[i]) < 5, frame + " shows the picture of the 1× frame");
+    }
+  }
   // The same animation drawn twice is the same.
   check(digest(zxj::art::animationFrames(3, 4)[1]) == digest(zxj::art::animationFrames(3, 4)[1]), "frames are deterministic");
   check(digest(zxj::art::animationFrames(3, 0)[1]) != digest(zxj::art::animationFrames(3, 4)[1]), "a weapon shows in the hand");

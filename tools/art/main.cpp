@@ -1,4 +1,5 @@
 // zhuxingji-art OUTDIR         writes OUTDIR/datax/rwani/<a..l><0..6>.lyr
+//                              and the 2× set <a..l><0..6>@2x.lyr
 // zhuxingji-art --png OUTDIR   writes every picture, and each screen's
 //                              pictures laid out, as PNG files to look at
 // zhuxingji-art --icon SIZE FILE  writes the game's icon, SIZE×SIZE, as PNG
