@@ -139,7 +139,7 @@ std::vector<fs::path> slotTempFiles(const fs::path& dataDir) {
   for (fs::directory_iterator it(dataDir / "datax", ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     const std::size_t dot = name.find(".sav.");
-    if (dot == 1 && name[0] >= '1' && name[0] <= '0' + SLOT_COUNT && name.size() > 5 + TEMP_SUFFIX.size() &&
+    if (dot == 1 && name[0] >= '1' && name[0] <= '0' + SLOT_COUNT && name.size() > 6 + TEMP_SUFFIX.size() &&
         name.ends_with(TEMP_SUFFIX))
       found.push_back(it->path());
   }
