@@ -84,6 +84,6 @@ int main(int argc, char** argv) {
 
   game.start();
   views.refresh();
-  if (game.exited) return 0;
+  if (game.exited()) return 0;
   return app.exec();
 }

@@ -7,68 +7,75 @@
 
 namespace zxj {
 
-Game::Game(Dialogs& d, Random& r, std::filesystem::path dir) : dialogs(d), random(r), dataDir(std::move(dir)) {}
+Game::Game(Dialogs& d, Random& r, std::filesystem::path dir) : dialogs_(d), random_(r), dataDir_(std::move(dir)) {}
 Game::~Game() = default;
 
 void Game::start() {
-  state.saveSlot = 0;
-  state.loadSlot = 0;
-  show("start", false);
-  syncAll();
+  state_.saveSlot = 0;
+  state_.loadSlot = 0;
+  show(ScreenId::Start, false);
+  refresh();
 }
 
-Screen* Game::screen(const std::string& name) {
-  auto it = screens_.find(name);
+Screen* Game::screen(ScreenId id) {
+  auto it = screens_.find(id);
   return it == screens_.end() ? nullptr : it->second.get();
 }
 
-const Screen* Game::screen(const std::string& name) const {
-  auto it = screens_.find(name);
-  return it == screens_.end() ? nullptr : it->second.get();
+Screen* Game::screen(std::string_view name) {
+  const ScreenInfo* info = screenInfo(name);
+  return info ? screen(info->id) : nullptr;
 }
 
-Screen& Game::ensure(const std::string& name) {
-  if (Screen* s = screen(name)) return *s;
-  auto made = makeScreen(name);
+const Screen* Game::screen(std::string_view name) const { return const_cast<Game*>(this)->screen(name); }
+
+Screen& Game::ensure(ScreenId id) {
+  if (Screen* s = screen(id)) return *s;
+  auto made = makeScreen(id);
   Screen& ref = *made;
-  screens_[name] = std::move(made);
-  order_.push_back(name);
+  screens_[id] = std::move(made);
+  order_.push_back(id);
   return ref;
 }
 
-void Game::discard(const std::string& name) {
-  hide(name);
-  screens_.erase(name);
-  order_.erase(std::remove(order_.begin(), order_.end(), name), order_.end());
+void Game::discard(ScreenId id) {
+  hide(id);
+  screens_.erase(id);
+  order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
 }
 
-std::vector<std::string> Game::existingScreens() const { return order_; }
+std::vector<std::string> Game::existingScreens() const {
+  std::vector<std::string> names;
+  for (ScreenId id : order_) names.push_back(screenInfo(id).name);
+  return names;
+}
 
-void Game::show(const std::string& name, bool modal) {
-  Screen& s = ensure(name);
+void Game::show(ScreenId id, bool modal) {
+  Screen& s = ensure(id);
   s.visible = true;
-  modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), name), modalStack_.end());
-  if (modal) modalStack_.push_back(name);
+  modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), id), modalStack_.end());
+  if (modal) modalStack_.push_back(id);
 }
 
-void Game::hide(const std::string& name) {
-  if (Screen* s = screen(name)) s->visible = false;
-  modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), name), modalStack_.end());
+void Game::hide(ScreenId id) {
+  if (Screen* s = screen(id)) s->visible = false;
+  modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), id), modalStack_.end());
 }
 
-bool Game::isModal(const std::string& name) const {
-  return std::find(modalStack_.begin(), modalStack_.end(), name) != modalStack_.end();
+bool Game::isModal(std::string_view name) const {
+  const ScreenInfo* info = screenInfo(name);
+  return info && std::find(modalStack_.begin(), modalStack_.end(), info->id) != modalStack_.end();
 }
 
-bool Game::acceptsInput(const std::string& name) const {
+bool Game::acceptsInput(std::string_view name) const {
   const Screen* s = screen(name);
-  if (!s || !s->visible || exited) return false;
-  return modalStack_.empty() || modalStack_.back() == name;
+  if (!s || !s->visible || exited_) return false;
+  return modalStack_.empty() || screenInfo(modalStack_.back()).name == name;
 }
 
 namespace {
 std::string refusal(const Game& g, const std::string& screen) {
-  if (g.exited) return "the game has ended";
+  if (g.exited()) return "the game has ended";
   if (!g.screen(screen)) return "screen " + screen + " does not exist";
   if (!g.screen(screen)->visible) return "screen " + screen + " is hidden";
   return "screen " + screen + " is behind a modal screen";
@@ -116,48 +123,43 @@ std::string Game::mouse(const std::string& name, const std::string& control, int
     pendingClick_.reset();
     return why;
   }
-  syncAll();
+  refresh();
   return {};
 }
 
 std::string Game::type(const std::string& name, const std::string& control, int index, const std::string& text) {
   if (!acceptsInput(name)) return refusal(*this, name);
-  Screen& s = *screen(name);
-  Control* c = s.find(control, index);
+  Control* c = screen(name)->find(control, index);
   if (!c || c->kind != ControlKind::TextBox) return "no text box " + control + " on " + name;
   if (!c->visible) return "control " + c->key() + " is hidden";
   std::string t = text;
   if (c->maxLength > 0 && charCount(t) > static_cast<std::size_t>(c->maxLength))
     t = mid(t, 1, static_cast<std::size_t>(c->maxLength));
   c->text = t;
-  s.onType(*this, control, index, t);
-  syncAll();
+  refresh();
   return {};
 }
 
 std::string Game::select(const std::string& name, const std::string& control, int index, int row) {
   if (!acceptsInput(name)) return refusal(*this, name);
-  Screen& s = *screen(name);
-  Control* c = s.find(control, index);
+  Control* c = screen(name)->find(control, index);
   if (!c || c->kind != ControlKind::ListBox) return "no list box " + control + " on " + name;
   if (!c->visible) return "control " + c->key() + " is hidden";
   if (row < -1 || row >= static_cast<int>(c->rows.size())) return "no row " + std::to_string(row);
   c->selectedRow = row;
-  s.onSelect(*this, control, index, row);
-  syncAll();
+  refresh();
   return {};
 }
 
 std::string Game::tick(const std::string& timerName, int count) {
-  if (exited) return "the game has ended";
-  for (int i = 0; i < count && !exited; ++i) {
-    for (const auto& n : order_) {
-      Screen* s = screen(n);
-      Timer* t = s ? s->timer(timerName) : nullptr;
-      if (t && t->running) s->onTick(*this, timerName);
-    }
+  if (exited_) return "the game has ended";
+  const TimerInfo* info = timerInfo(timerName);
+  for (int i = 0; info && i < count && !exited_; ++i) {
+    Screen* s = screen(info->screen);
+    Timer* t = s ? s->timer(timerName) : nullptr;
+    if (t && t->running) s->onTick(*this, timerName);
   }
-  syncAll();
+  refresh();
   return {};
 }
 
@@ -165,52 +167,52 @@ std::string Game::closeBox(const std::string& name) {
   // A window behind a modal screen cannot be closed either.
   if (!acceptsInput(name)) return refusal(*this, name);
   screen(name)->onCloseBox(*this);
-  syncAll();
+  refresh();
   return {};
 }
 
 void Game::inform(const std::string& text) {
-  messageLog.push_back({text, GAME_TITLE, false, true});
-  dialogs.inform(text);
+  if (recorder_) recorder_->shown({text, GAME_TITLE, false, true});
+  dialogs_.inform(text);
 }
 
 bool Game::ask(const std::string& text) {
-  bool answer = dialogs.ask(text);
-  messageLog.push_back({text, GAME_TITLE, true, answer});
+  const bool answer = dialogs_.ask(text);
+  if (recorder_) recorder_->shown({text, GAME_TITLE, true, answer});
   return answer;
 }
 
 void Game::setAnimation(const std::string& relativePath) {
-  animationPath = relativePath;
-  if (Screen* m = screen("main"))
+  animationPath_ = relativePath;
+  if (Screen* m = screen(ScreenId::Main))
     if (Control* c = m->find("playerpic_d")) c->text = relativePath;
 }
 
 void Game::refreshItemIcons() {
-  for (const char* name : {"main", "shops", "hecheng"}) {
-    Screen* s = screen(name);
+  for (ScreenId id : {ScreenId::Main, ScreenId::Shop, ScreenId::Bench}) {
+    Screen* s = screen(id);
     if (!s) continue;
     for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
       Control* c = s->find("playergoods", i);
       if (!c) continue;
-      const std::string& item = state.inventory.get(i, "");
+      const std::string& item = state_.inventory.get(i, "");
       c->picture = item.empty() ? EMPTY_SLOT_PICTURE : itemIconKey(itemKind(item));
     }
   }
-  if (Screen* m = screen("main")) {
+  if (Screen* m = screen(ScreenId::Main)) {
     for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
       Control* c = m->find("ongoods", j);
       if (!c) continue;
-      const std::string& item = state.equipment.get(j, EMPTY_EQUIPMENT);
+      const std::string& item = state_.equipment.get(j, EMPTY_EQUIPMENT);
       c->visible = item != EMPTY_EQUIPMENT;
       if (c->visible) c->picture = itemIconKey(itemKind(item));
     }
   }
 }
 
-void Game::syncAll() {
-  for (const auto& n : order_)
-    if (Screen* s = screen(n)) s->sync(*this);
+void Game::refresh() {
+  for (ScreenId id : order_)
+    if (Screen* s = screen(id)) s->sync(*this);
 }
 
 }  // namespace zxj

@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screens/Screen.h"
+#include "screens/ScreenTable.h"
 #include "state/GameState.h"
 #include "state/Random.h"
 
@@ -24,11 +26,27 @@ class Dialogs {
   virtual bool ask(const std::string& text) = 0;     // Yes (true) or No
 };
 
+// One message box as it was shown, and its answer.
 struct MessageRecord {
   std::string text;
   std::string title;
   bool yesNo = false;
   bool answer = true;
+};
+
+// Told of every message box; the game keeps none itself. The driver, the
+// soak player and tests attach one.
+class MessageRecorder {
+ public:
+  virtual ~MessageRecorder() = default;
+  virtual void shown(const MessageRecord& m) = 0;
+};
+
+// A recorder that keeps every box until its reader clears it.
+class MessageLog : public MessageRecorder {
+ public:
+  std::vector<MessageRecord> records;
+  void shown(const MessageRecord& m) override { records.push_back(m); }
 };
 
 class Game {
@@ -37,11 +55,6 @@ class Game {
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
-
-  GameState state;
-  Dialogs& dialogs;
-  Random& random;
-  const std::filesystem::path dataDir;  // holds datax/
 
   // Program start: the start screen is loaded and shown.
   void start();
@@ -55,44 +68,56 @@ class Game {
   // The window's own close box.
   std::string closeBox(const std::string& screen);
 
-  // --- screens ---
-  // The screen if it has been created, else nullptr.
-  Screen* screen(const std::string& name);
-  const Screen* screen(const std::string& name) const;
-  // The screen, created (hidden) on first use.
-  Screen& ensure(const std::string& name);
-  template <typename T>
-  T& ensureAs(const std::string& name) { return static_cast<T&>(ensure(name)); }
-  // Discards a screen (character creation does so after a new game).
-  void discard(const std::string& name);
-  std::vector<std::string> existingScreens() const;  // in creation order
-
-  void show(const std::string& name, bool modal);
-  void hide(const std::string& name);
-  bool isModal(const std::string& name) const;
-  bool acceptsInput(const std::string& name) const;
-
-  // --- ports ---
+  // --- the record of the game and the ports ---
+  GameState& state() { return state_; }
+  const GameState& state() const { return state_; }
+  Random& random() { return random_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }  // holds datax/
   void inform(const std::string& text);
   bool ask(const std::string& text);
-  std::vector<MessageRecord> messageLog;  // every box shown; readers clear it
-
+  // Attaches the recorder told of every message box (nullptr: none).
+  void setRecorder(MessageRecorder* r) { recorder_ = r; }
   // The animation control's file, "/"-separated and relative to dataDir.
-  std::string animationPath;
+  const std::string& animationPath() const { return animationPath_; }
   void setAnimation(const std::string& relativePath);
-
   // Ending the process at once.
-  bool exited = false;
-  void quit() { exited = true; }
+  bool exited() const { return exited_; }
+  void quit() { exited_ = true; }
 
-  // --- shared operations ---
+  // --- screens ---
+  // The screen if it has been created, else nullptr.
+  Screen* screen(std::string_view name);
+  const Screen* screen(std::string_view name) const;
+  Screen* screen(ScreenId id);
+  // The screen, created (hidden) on first use.
+  Screen& ensure(ScreenId id);
+  template <typename T>
+  T& ensure() { return static_cast<T&>(ensure(T::ID)); }
+  // Discards a screen (character creation does so after a new game).
+  void discard(ScreenId id);
+  std::vector<std::string> existingScreens() const;  // in creation order
+
+  void show(ScreenId id, bool modal);
+  void hide(ScreenId id);
+  bool isModal(std::string_view name) const;
+  bool acceptsInput(std::string_view name) const;
+
   void refreshItemIcons();
-  // Brings every screen's mirrored fields up to date (after each input).
-  void syncAll();
+  // Brings every screen's controls that follow from the state up to date;
+  // every input ends with it. For callers that change the state directly.
+  void refresh();
 
  private:
   // Checks and hands one mouse event to its screen.
   std::string deliver(const std::string& screen, const std::string& control, int index, const MouseEvent& e);
+
+  GameState state_;
+  Dialogs& dialogs_;
+  Random& random_;
+  const std::filesystem::path dataDir_;
+  MessageRecorder* recorder_ = nullptr;
+  std::string animationPath_;
+  bool exited_ = false;
 
   // A double-click taken as a second press: its release is also a click.
   struct PendingClick {
@@ -102,12 +127,9 @@ class Game {
   };
   std::optional<PendingClick> pendingClick_;
 
-  std::map<std::string, std::unique_ptr<Screen>> screens_;
-  std::vector<std::string> order_;
-  std::vector<std::string> modalStack_;
+  std::map<ScreenId, std::unique_ptr<Screen>> screens_;
+  std::vector<ScreenId> order_;
+  std::vector<ScreenId> modalStack_;
 };
-
-// Builds the model of a screen by its name; nullptr for an unknown name.
-std::unique_ptr<Screen> makeScreen(const std::string& name);
 
 }  // namespace zxj

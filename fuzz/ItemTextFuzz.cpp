@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::SilentDialogs dialogs;
   static SeededRandom random(1);
   static Game game(dialogs, random, std::filesystem::temp_directory_path());
-  GameState& s = game.state;
+  GameState& s = game.state();
   s = GameState{};
   s.equipment.fill(EMPTY_EQUIPMENT);
   s.baseCon = s.baseMag = s.baseStr = s.baseEnd = s.baseAgi = 165;
@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (int slot = equipmentSlotOf(kind)) s.equipment.set(slot, text);
   recomputeStats(s, "大唐官府");
 
-  Screen& shop = game.ensure("shops");
+  Screen& shop = game.ensure(ScreenId::Shop);
   showItemDescription(game, shop, PanelVariant::Shop, 1);
-  Screen& main = game.ensure("main");
+  Screen& main = game.ensure(ScreenId::Main);
   showItemDescription(game, main, PanelVariant::MainInventory, 1);
 
   if (isEquipmentKind(kind)) {

@@ -9,8 +9,8 @@ const Screen* GameHost::screen(const std::string& name) const {
   return static_cast<const Game&>(game_).screen(name);
 }
 bool GameHost::isModal(const std::string& name) const { return game_.isModal(name); }
-bool GameHost::exited() const { return game_.exited; }
-std::filesystem::path GameHost::dataDir() const { return assetDir_.empty() ? game_.dataDir : assetDir_; }
+bool GameHost::exited() const { return game_.exited(); }
+std::filesystem::path GameHost::dataDir() const { return assetDir_.empty() ? game_.dataDir() : assetDir_; }
 
 std::string GameHost::mouse(const std::string& screen, const std::string& control, int index,
                             const MouseEvent& e) {

@@ -29,7 +29,7 @@ struct BenchGame {
   SilentDialogs dialogs;
   SeededRandom random{1};
   Game game{dialogs, random, std::filesystem::temp_directory_path()};
-  GameState& s = game.state;
+  GameState& s = game.state();
 
   explicit BenchGame(std::filesystem::path dir = std::filesystem::temp_directory_path())
       : game{dialogs, random, std::move(dir)} {
@@ -46,8 +46,8 @@ struct BenchGame {
     s.equipment.set(3, WEAPON);
     // Twenty of the 24 bag slots hold something, four stay free.
     for (int i = 1; i <= 20; ++i) s.inventory.set(i, i % 3 ? makeBoughtItem(43 + i % 14 + 1) : WEAPON);
-    for (const char* name : {"main", "shops", "hecheng"}) game.ensure(name);
-    game.show("main", false);
+    for (ScreenId id : {ScreenId::Main, ScreenId::Shop, ScreenId::Bench}) game.ensure(id);
+    game.show(ScreenId::Main, false);
   }
 };
 

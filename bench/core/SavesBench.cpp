@@ -67,7 +67,7 @@ static void BM_LoadSlot(benchmark::State& st) {
   }
   const MouseEvent click{MouseKind::Click, MouseButton::Left, 0, 0};
   for (auto _ : st) {
-    b.game.show("loadgame", true);
+    b.game.show(ScreenId::Load, true);
     b.s.loadSlot = 1;
     b.game.mouse("loadgame", "load", -1, click);
     benchmark::DoNotOptimize(b.s.money);

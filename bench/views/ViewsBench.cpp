@@ -77,12 +77,12 @@ struct Session {
 
   // The first two bag slots change places, as the game moves items.
   void swapBag() {
-    std::string a = game.state.inventory.get(1, "");
-    std::string b = game.state.inventory.get(2, "");
-    game.state.inventory.set(1, b);
-    game.state.inventory.set(2, a);
+    std::string a = game.state().inventory.get(1, "");
+    std::string b = game.state().inventory.get(2, "");
+    game.state().inventory.set(1, b);
+    game.state().inventory.set(2, a);
     game.refreshItemIcons();
-    game.syncAll();
+    game.refresh();
     views.refresh();
   }
 };

@@ -17,14 +17,14 @@ void chooseAnimation(Game& g, const std::string& text) {
   const std::string mode = lastChar(text);
   int digit = 0;
   if (mode == "1") {
-    const std::string& weapon = g.state.equipment.get(WEAPON, EMPTY_EQUIPMENT);
+    const std::string& weapon = g.state().equipment.get(WEAPON, EMPTY_EQUIPMENT);
     const std::string ending = lastChar(itemName(itemKind(weapon)));
     // A weapon that is not one of the character's six shows empty hands.
     if (!ending.empty()) digit = static_cast<int>(charPos(mid(WEAPON_ENDINGS, 6 * p - 5, 6), ending));
   } else if (mode != "0") {
     return;
   }
-  g.state.animationCode = std::to_string(digit);
+  g.state().animationCode = std::to_string(digit);
   g.setAnimation(animationFile(letter, digit));
 }
 

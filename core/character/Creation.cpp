@@ -29,14 +29,14 @@ std::optional<std::string> acceptName(Game& g, const std::string& typed) {
 }
 
 void startNewGame(Game& g, const NewCharacter& c, const std::string& name) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   auto& d = s.display;
   const auto who = characterByIndex(c.character);
   if (!who) return;
 
   s.animationCode = "0";
 
-  Screen& main = g.ensure("main");
+  Screen& main = g.ensure(ScreenId::Main);
   main.at("playerpet").picture = "pet:" + std::to_string(c.pet);
   main.at("playerpic_j").picture = "portrait:" + std::to_string(c.character);
   // The frame of a bag slot chosen in the game before names nothing now.
@@ -81,14 +81,14 @@ void startNewGame(Game& g, const NewCharacter& c, const std::string& name) {
 
   recomputeStats(s, s.sect);
 
-  g.discard("come");
+  g.discard(ScreenId::Come);
 
   main.left = MAIN_LEFT;
   main.top = MAIN_TOP;
   main.width = MAIN_WIDTH;
   main.height = MAIN_HEIGHT;
   d.caption = "铸星记Offline - (东海一区[听潮阁] - " + name + "[120])";
-  g.show("main", false);
+  g.show(ScreenId::Main, false);
 }
 
 }  // namespace zxj

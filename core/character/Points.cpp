@@ -48,7 +48,7 @@ void removePointStep(GameState& s, int k) {
 }
 
 void commitPoints(Game& g) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   if (anythingWorn(s)) {
     g.inform(COMMIT_WHILE_WORN);
     return;

@@ -8,12 +8,12 @@
 namespace zxj {
 
 void giveNewTitles(Game& g, const std::string& sect) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   s.titles.fill("");
   const auto fresh = newTitles(sect);
   for (int i = 1; i <= TITLE_COUNT; ++i) s.titles.set(i, fresh[static_cast<std::size_t>(i - 1)]);
 
-  Control& list = g.ensure("chs").at("chss1");
+  Control& list = g.ensure(ScreenId::Titles).at("chss1");
   list.rows.clear();
   list.selectedRow = -1;
   for (int i = 1; i <= TITLE_COUNT; ++i) list.rows.push_back(s.titles.get(i, ""));

@@ -15,7 +15,7 @@ std::string gemNameOfDigit(int d) {
   return mid(GEM_NAMES_TEXT, static_cast<std::size_t>(3 * d + 1), 3);
 }
 
-Screen& benchScreen(Game& g) { return g.ensure("hecheng"); }
+Screen& benchScreen(Game& g) { return g.ensure(ScreenId::Bench); }
 
 void setBenchMessage(Game& g, const std::string& text) {
   if (Control* c = benchScreen(g).find("hc_ms")) c->text = text;
@@ -23,7 +23,7 @@ void setBenchMessage(Game& g, const std::string& text) {
 
 void showBenchSlots(Game& g) {
   Screen& b = benchScreen(g);
-  const std::string* items[] = {&g.state.benchSlot1, &g.state.benchSlot2};
+  const std::string* items[] = {&g.state().benchSlot1, &g.state().benchSlot2};
   for (int n = 1; n <= 2; ++n) {
     Control* c = b.find("hcgood" + std::to_string(n));
     if (!c) continue;
@@ -36,7 +36,7 @@ void showBenchSlots(Game& g) {
 void hideSelectionFrame(Game& g) { hideFrame(benchScreen(g)); }
 
 void openBench(Game& g) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   Screen& b = benchScreen(g);
   s.benchSlot1.clear();
   s.benchSlot2.clear();
@@ -48,11 +48,11 @@ void openBench(Game& g) {
   b.width = BenchScreen::WIDTH;
   b.height = BenchScreen::HEIGHT;
   g.refreshItemIcons();
-  g.show("hecheng", true);
+  g.show(ScreenId::Bench, true);
 }
 
 void placeOnBench(Game& g, int index) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   setBenchMessage(g, "");
   if (!s.benchSlot1.empty() && !s.benchSlot2.empty()) return;
   std::string& target = s.benchSlot1.empty() ? s.benchSlot1 : s.benchSlot2;
@@ -79,9 +79,9 @@ namespace {
 // no room stays on the bench rather than vanish.
 void returnSlot(Game& g, std::string& slot) {
   if (slot.empty()) return;
-  int free = firstFreeSlot(g.state);
+  int free = firstFreeSlot(g.state());
   if (free == 0) return;
-  g.state.inventory.set(free, slot);
+  g.state().inventory.set(free, slot);
   slot.clear();
 }
 }  // namespace
@@ -89,7 +89,7 @@ void returnSlot(Game& g, std::string& slot) {
 void returnFromBench(Game& g, int n) {
   if (n != 1 && n != 2) return;
   setBenchMessage(g, "");
-  returnSlot(g, n == 1 ? g.state.benchSlot1 : g.state.benchSlot2);
+  returnSlot(g, n == 1 ? g.state().benchSlot1 : g.state().benchSlot2);
   showBenchSlots(g);
   g.refreshItemIcons();
 }
@@ -97,9 +97,9 @@ void returnFromBench(Game& g, int n) {
 void closeBench(Game& g) {
   Screen& b = benchScreen(g);
   releaseItem(b);
-  g.hide("hecheng");
-  returnSlot(g, g.state.benchSlot1);
-  returnSlot(g, g.state.benchSlot2);
+  g.hide(ScreenId::Bench);
+  returnSlot(g, g.state().benchSlot1);
+  returnSlot(g, g.state().benchSlot2);
   showBenchSlots(g);
   g.refreshItemIcons();
 }

@@ -138,7 +138,7 @@ std::optional<std::string> forgedItemText(Random& r, const std::string& groupLet
 }
 
 void forgeItem(Game& g) {
-  const GameState& s = g.state;
+  const GameState& s = g.state();
   if (s.benchSlot1.empty() || s.benchSlot2.empty()) {
     setBenchMessage(g, "材料不全！");
     return;
@@ -159,7 +159,7 @@ void forgeItem(Game& g) {
 }
 
 void forgeEquipment(Game& g, const std::string& groupLetter) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   if (s.stamina < FORGE_STAMINA) {
     setBenchMessage(g, "体力不支，无法打造！");
     return;
@@ -183,7 +183,7 @@ void forgeEquipment(Game& g, const std::string& groupLetter) {
   s.benchSlot2.clear();
   showBenchSlots(g);
 
-  const auto item = forgedItemText(g.random, groupLetter, s.characterName, s.gender);
+  const auto item = forgedItemText(g.random(), groupLetter, s.characterName, s.gender);
   if (item) s.inventory.set(firstFreeSlot(s), *item);
   g.refreshItemIcons();
   setBenchMessage(g, "打造成功！");

@@ -83,7 +83,7 @@ std::optional<std::string> inlaidText(const std::string& itemText, int position,
 }
 
 void inlayGem(Game& g) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   if (s.benchSlot1.empty() || s.benchSlot2.empty()) {
     setBenchMessage(g, "材料不全！");
     return;
@@ -121,7 +121,7 @@ void inlayGem(Game& g) {
 }
 
 void applyGem(Game& g, const std::string& itemText, int position, int gemDigit) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   const auto text = inlaidText(itemText, position, gemDigit);
   // Only a damaged item text gets here: its numbers would not fit.
   if (!text) {

@@ -20,7 +20,7 @@ bool synthesisSucceeds(Random& r, int level) {
 }  // namespace
 
 void synthesiseGems(Game& g) {
-  const GameState& s = g.state;
+  const GameState& s = g.state();
   if (s.benchSlot1.empty() || s.benchSlot2.empty()) {
     setBenchMessage(g, "材料不全！");
     return;
@@ -34,7 +34,7 @@ void synthesiseGems(Game& g) {
 }
 
 void synthesiseGem(Game& g, const std::string& gemHead) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   const bool digits = gemHead.size() == 5 && gemHead.find_first_not_of("0123456789") == std::string::npos;
   if (!digits || !isGemKind(readField(gemHead, KIND))) {
     setBenchMessage(g, "这样不能合成的哦！");
@@ -64,7 +64,7 @@ void synthesiseGem(Game& g, const std::string& gemHead) {
   showBenchSlots(g);
 
   std::string gem;
-  if (synthesisSucceeds(g.random, level)) {
+  if (synthesisSucceeds(g.random(), level)) {
     setBenchMessage(g, "合成成功！");
     gem = mid(gemHead, 1, 3) + zeroPad(level + 1, 2);
   } else {

@@ -147,7 +147,7 @@ void addDescriptionPanel(Screen& s) {
 }
 
 void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e) {
-  const std::string* item = describedItem(g.state, v, slot);
+  const std::string* item = describedItem(g.state(), v, slot);
   if (!item) return;
   const Control* pic = s.find(pictureName(v), slot);
   if (!pic || !s.find("backpic")) return;
@@ -168,7 +168,7 @@ void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e
 void releaseItem(Screen& s) { setPanelVisible(s, false, 0); }
 
 void showItemDescription(Game& g, Screen& s, PanelVariant v, int slot) {
-  const std::string* found = describedItem(g.state, v, slot);
+  const std::string* found = describedItem(g.state(), v, slot);
   const Control* back = s.find("backpic");
   Control* icon = s.find("sx_good");
   if (!found || !back || !icon) return;
@@ -181,7 +181,7 @@ void showItemDescription(Game& g, Screen& s, PanelVariant v, int slot) {
   const int element = readField(item, ELEMENT);
   setLine(s, 1, std::string("等级 150") + (element >= 1 && element <= 5 ? ELEMENTS[static_cast<std::size_t>(element)] : ""));
   // The maker is whoever plays now; items do not remember who made them.
-  setLine(s, 10, "制造者:" + g.state.display.yx_name + "强化打造");
+  setLine(s, 10, "制造者:" + g.state().display.yx_name + "强化打造");
 
   if (kind <= 43) {
     const auto labels = valueLabels(kind);

@@ -16,14 +16,14 @@ bool frameShown(const Screen& view) {
 }  // namespace
 
 void selectSlot(Game& g, Screen& view, int i) {
-  const std::string* item = g.state.inventory.at(i);
+  const std::string* item = g.state().inventory.at(i);
   if (!item || item->empty()) return;
   if (const Control* pic = view.find("playergoods", i)) drawFrame(view, *pic);
-  g.state.selectedSlot = static_cast<int16_t>(i);
+  g.state().selectedSlot = static_cast<int16_t>(i);
 }
 
 void wearItem(Game& g, int i) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   // Points added but not committed would be lost in the recompute.
   if (pendingAttributeChange(s)) {
     g.inform("请更改属性后再穿装备！");
@@ -44,12 +44,12 @@ void wearItem(Game& g, int i) {
   }
   // Books, iron and gems move nothing but still refresh the window.
   recomputeStats(s, s.sect);
-  if (Screen* main = g.screen("main")) hideFrame(*main);
+  if (Screen* main = g.screen(ScreenId::Main)) hideFrame(*main);
   g.refreshItemIcons();
 }
 
 void takeOffItem(Game& g, int s) {
-  GameState& st = g.state;
+  GameState& st = g.state();
   std::string* worn = st.equipment.at(s);
   if (!worn || *worn == EMPTY_EQUIPMENT) return;
   const int j = firstFreeSlot(st);
@@ -65,7 +65,7 @@ void takeOffItem(Game& g, int s) {
 }
 
 void discardItem(Game& g, Screen& view) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   // Only the item the player sees framed goes: wearing an item or laying it
   // on the bench hides the frame, and the slot may hold something else then.
   if (s.selectedSlot == 0 || !frameShown(view)) return;

@@ -45,14 +45,14 @@ void chooseShopEntry(Game& g, Screen& shop, int n) {
   // The frame is shared with the bag selection and marks whichever was
   // clicked last; selectedSlot keeps its value.
   if (const Control* pic = shop.find("shopgoods", n)) drawFrame(shop, *pic);
-  g.state.selectedShopItem = static_cast<int16_t>(n);
+  g.state().selectedShopItem = static_cast<int16_t>(n);
   setText(shop, "good_price", e->priceText);
   setText(shop, "good_ms", e->description);
-  g.state.shopPrices.set(n, e->price);
+  g.state().shopPrices.set(n, e->price);
 }
 
 void buyItem(Game& g, Screen& shop) {
-  GameState& s = g.state;
+  GameState& s = g.state();
   const ShopEntry* e = shopEntry(s.selectedShopItem);
   if (!e) return;  // nothing chosen yet
   const int slot = firstFreeSlot(s);

@@ -33,8 +33,7 @@ constexpr int BUTTON_W = 1080, BUTTON_H = 330, BUTTON_TOP = 840;
 
 }  // namespace
 
-BenchScreen::BenchScreen() : Screen("hecheng") {
-  caption = "打造合成";
+BenchScreen::BenchScreen() : Screen(ID) {
   left = 3420;
   top = 2760;
   width = WIDTH;

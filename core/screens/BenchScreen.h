@@ -7,6 +7,7 @@ namespace zxj {
 
 class BenchScreen : public Screen {
  public:
+  static constexpr ScreenId ID = ScreenId::Bench;
   static constexpr int WIDTH = 8440, HEIGHT = 5805;  // twips
 
   BenchScreen();

@@ -24,8 +24,7 @@ Control captionLabel(const std::string& name, const std::string& text, int left,
 
 }  // namespace
 
-ComeScreen::ComeScreen() : Screen("come") {
-  caption = "建立您的人物";
+ComeScreen::ComeScreen() : Screen(ID) {
   left = 3660;
   top = 2400;
   width = 7950;
@@ -149,11 +148,11 @@ void ComeScreen::selectCharacter(Game& g, int i) {
   floor.y1 = floor.y2 = FIGURE_FLOOR;
 
   // The gender is taken at once, before any confirmation.
-  g.state.gender = who->gender;
+  g.state().gender = who->gender;
 
   at("menpai_js").text = who->race;
   at("menpai_js2").text = who->race;
-  const auto sects = sectOptions(who->race, g.state.gender);
+  const auto sects = sectOptions(who->race, g.state().gender);
   for (int k = 1; k <= 3; ++k) at("menpaia", k).text = sects[static_cast<std::size_t>(k - 1)];
   selectSect(1);
 
@@ -208,16 +207,16 @@ void ComeScreen::confirm(Game& g) {
 }
 
 void ComeScreen::cancel(Game& g) {
-  g.hide(name());
-  g.show("start", true);
+  g.hide(ID);
+  g.show(ScreenId::Start, true);
 }
 
 void openCreation(Game& g) {
-  const bool fresh = g.screen("come") == nullptr;
-  auto& come = g.ensureAs<ComeScreen>("come");
+  const bool fresh = g.screen(ScreenId::Come) == nullptr;
+  auto& come = g.ensure<ComeScreen>();
   if (fresh) come.selectDefaults(g);
-  g.hide("start");
-  g.show("come", true);
+  g.hide(ScreenId::Start);
+  g.show(ScreenId::Come, true);
 }
 
 }  // namespace zxj

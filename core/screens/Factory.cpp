@@ -1,9 +1,9 @@
-#include "Game.h"
 #include "screens/BenchScreen.h"
 #include "screens/ComeScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/LuckyScreen.h"
 #include "screens/MainScreen.h"
+#include "screens/ScreenTable.h"
 #include "screens/ShopScreen.h"
 #include "screens/SlotScreens.h"
 #include "screens/StartScreen.h"
@@ -11,17 +11,44 @@
 
 namespace zxj {
 
-std::unique_ptr<Screen> makeScreen(const std::string& name) {
-  if (name == "start") return std::make_unique<StartScreen>();
-  if (name == "come") return std::make_unique<ComeScreen>();
-  if (name == "main") return std::make_unique<MainScreen>();
-  if (name == "chs") return std::make_unique<TitleScreen>();
-  if (name == "helps") return std::make_unique<HelpScreen>();
-  if (name == "shops") return std::make_unique<ShopScreen>();
-  if (name == "hecheng") return std::make_unique<BenchScreen>();
-  if (name == "dagong") return std::make_unique<LuckyScreen>();
-  if (name == "savegame") return std::make_unique<SaveScreen>();
-  if (name == "loadgame") return std::make_unique<LoadScreen>();
+namespace {
+template <typename T>
+std::unique_ptr<Screen> make() {
+  return std::make_unique<T>();
+}
+}  // namespace
+
+const std::array<ScreenInfo, 10> SCREENS = {{
+    {ScreenId::Start, "start", "铸星记", "", make<StartScreen>},
+    {ScreenId::Come, "come", "建立您的人物", "建立您的人物", make<ComeScreen>},
+    {ScreenId::Main, "main", "铸星记", "", make<MainScreen>},
+    {ScreenId::Titles, "chs", "称谓", "称谓", make<TitleScreen>},
+    {ScreenId::Help, "helps", "帮助", "帮助", make<HelpScreen>},
+    {ScreenId::Shop, "shops", "商店", "商店", make<ShopScreen>},
+    {ScreenId::Bench, "hecheng", "打造合成", "打造", make<BenchScreen>},
+    {ScreenId::Lucky, "dagong", "幸运打工", "幸运打工", make<LuckyScreen>},
+    {ScreenId::Save, "savegame", "储存游戏", "储存游戏", make<SaveScreen>},
+    {ScreenId::Load, "loadgame", "读取游戏", "读取游戏", make<LoadScreen>},
+}};
+
+const ScreenInfo& screenInfo(ScreenId id) { return SCREENS[static_cast<std::size_t>(id)]; }
+
+const ScreenInfo* screenInfo(std::string_view name) {
+  for (const auto& s : SCREENS)
+    if (name == s.name) return &s;
+  return nullptr;
+}
+
+std::unique_ptr<Screen> makeScreen(ScreenId id) { return screenInfo(id).make(); }
+
+std::unique_ptr<Screen> makeScreen(std::string_view name) {
+  const ScreenInfo* s = screenInfo(name);
+  return s ? s->make() : nullptr;
+}
+
+const TimerInfo* timerInfo(std::string_view name) {
+  for (const auto& t : TIMERS)
+    if (name == t.name) return &t;
   return nullptr;
 }
 

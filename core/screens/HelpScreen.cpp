@@ -68,8 +68,7 @@ std::string helpText() {
   return text;
 }
 
-HelpScreen::HelpScreen() : Screen("helps") {
-  caption = "帮助";
+HelpScreen::HelpScreen() : Screen(ID) {
   left = 4020;
   top = 2640;
   width = 7200;
@@ -98,19 +97,19 @@ void HelpScreen::onMouse(Game& g, const std::string& control, int, const MouseEv
   const bool closesOnRight =
       control == BACKGROUND || control == "Image1" || control == "Label1" || control == "Label2";
   if (isRightPress(e) && closesOnRight) {
-    g.hide(name());
+    g.hide(ID);
     return;
   }
   if (!isLeftClick(e)) return;
   if (control == "Image2") {
-    g.hide(name());
+    g.hide(ID);
   } else if (control == "Image3") {
-    helpBonus(g.state);
+    helpBonus(g.state());
   }
 }
 
-void HelpScreen::onCloseBox(Game& g) { g.hide(name()); }
+void HelpScreen::onCloseBox(Game& g) { g.hide(ID); }
 
-void openHelp(Game& g) { g.show("helps", true); }
+void openHelp(Game& g) { g.show(ScreenId::Help, true); }
 
 }  // namespace zxj

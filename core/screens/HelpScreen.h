@@ -11,6 +11,7 @@ std::string helpText();
 
 class HelpScreen : public Screen {
  public:
+  static constexpr ScreenId ID = ScreenId::Help;
   HelpScreen();
   void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
   void onCloseBox(Game& g) override;

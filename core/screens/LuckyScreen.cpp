@@ -30,8 +30,7 @@ const Spot SPOTS[LUCKY_ACTIVITIES] = {
 
 }  // namespace
 
-LuckyScreen::LuckyScreen() : Screen("dagong") {
-  caption = "幸运打工";
+LuckyScreen::LuckyScreen() : Screen(ID) {
   left = 4340;
   top = 2970;
   width = 6600;
@@ -83,7 +82,6 @@ LuckyScreen::LuckyScreen() : Screen("dagong") {
   close.height = 240;
   add(close);
 
-  timers.push_back({JISI, 100, false});
 }
 
 bool LuckyScreen::running() const {
@@ -108,29 +106,29 @@ void LuckyScreen::onMouse(Game& g, const std::string& control, int, const MouseE
     else
       startRun(g);
   } else if (control == "Image1" && isLeftClick(e)) {
-    g.hide(name());
+    g.hide(ID);
   } else if (control == BACKGROUND && isRightPress(e)) {
-    g.hide(name());
+    g.hide(ID);
   }
 }
 
-void LuckyScreen::onCloseBox(Game& g) { g.hide(name()); }
+void LuckyScreen::onCloseBox(Game& g) { g.hide(ID); }
 
 void LuckyScreen::onTick(Game& g, const std::string& t) {
   if (t != JISI) return;
   hideLights();
-  if (Control* c = find("light", g.random.draw(LUCKY_ACTIVITIES))) c->visible = true;
+  if (Control* c = find("light", g.random().draw(LUCKY_ACTIVITIES))) c->visible = true;
 }
 
 void LuckyScreen::startRun(Game& g) {
   at("Label1").text.clear();
   at("Label2").text.clear();
-  if (!payLuckyWork(g.state)) {
+  if (!payLuckyWork(g.state())) {
     at("Label1").text = LUCKY_NOT_ENOUGH;
     return;
   }
-  showVitality(g.state);
-  showStamina(g.state);
+  showVitality(g.state());
+  showStamina(g.state());
   timer(JISI)->running = true;
   setCaption(LUCKY_STOP);
 }
@@ -139,23 +137,23 @@ void LuckyScreen::stopRun(Game& g) {
   setCaption(LUCKY_START);
   timer(JISI)->running = false;
   hideLights();
-  const int k = g.random.draw(LUCKY_ACTIVITIES);
+  const int k = g.random().draw(LUCKY_ACTIVITIES);
   if (Control* c = find("light", k)) c->visible = true;
-  const int m = g.random.draw(LUCKY_LUCK);
-  const LuckyOutcome o = luckyOutcome(k, m, g.state.money);
+  const int m = g.random().draw(LUCKY_LUCK);
+  const LuckyOutcome o = luckyOutcome(k, m, g.state().money);
   at("Label1").text = o.line1;
   at("Label2").text = o.line2;
-  const LuckyChange c = applyLuckyOutcome(g.state, o);
-  if (c.money) showMoney(g.state);
-  if (c.stamina) showStamina(g.state);
-  if (c.vitality) showVitality(g.state);
+  const LuckyChange c = applyLuckyOutcome(g.state(), o);
+  if (c.money) showMoney(g.state());
+  if (c.stamina) showStamina(g.state());
+  if (c.vitality) showVitality(g.state());
 }
 
 void openLuckyWork(Game& g) {
-  auto& s = g.ensureAs<LuckyScreen>("dagong");
+  auto& s = g.ensure<LuckyScreen>();
   s.hideLights();
   s.timer(JISI)->running = false;
-  g.show("dagong", true);
+  g.show(ScreenId::Lucky, true);
 }
 
 }  // namespace zxj

@@ -38,8 +38,7 @@ const std::string LOAD_QUESTION = "你确认要读取记录吗？没保存的数
 
 }  // namespace
 
-MainScreen::MainScreen() : Screen("main") {
-  caption = "铸星记";
+MainScreen::MainScreen() : Screen(ID) {
   left = MAIN_LEFT;
   top = MAIN_TOP;
   width = MAIN_WIDTH;
@@ -143,9 +142,6 @@ MainScreen::MainScreen() : Screen("main") {
   // The description panel lies on top of everything else.
   addDescriptionPanel(*this);
 
-  timers.push_back({"rqtime", 3000, true});
-  timers.push_back({"point_1", 100, false});
-  timers.push_back({"point_2", 100, false});
 }
 
 void MainScreen::onPointButton(Game& g, bool add, int i, const MouseEvent& e) {
@@ -154,7 +150,7 @@ void MainScreen::onPointButton(Game& g, bool add, int i, const MouseEvent& e) {
   switch (e.kind) {
     case MouseKind::Press:
       refusedPress_.clear();
-      if (anythingWorn(g.state)) {
+      if (anythingWorn(g.state())) {
         refusedPress_ = key;
         g.inform(POINTS_WHILE_WORN);
         return;
@@ -170,15 +166,15 @@ void MainScreen::onPointButton(Game& g, bool add, int i, const MouseEvent& e) {
       // A refused press already told the player; its click stays silent.
       const bool told = refusedPress_ == key;
       refusedPress_.clear();
-      if (anythingWorn(g.state)) {
+      if (anythingWorn(g.state())) {
         if (!told) g.inform(POINTS_WHILE_WORN);
         return;
       }
       (add ? addAttrIndex : removeAttrIndex) = i;
       if (add)
-        addPointStep(g.state, i);
+        addPointStep(g.state(), i);
       else
-        removePointStep(g.state, i);
+        removePointStep(g.state(), i);
       return;
     }
     case MouseKind::DblClick:
@@ -230,8 +226,8 @@ void MainScreen::onMouse(Game& g, const std::string& control, int index, const M
     if (g.ask(LOAD_QUESTION)) openLoadFromMain(g);
   } else if (control == "restart") {
     if (g.ask(RESTART_QUESTION)) {
-      g.hide("main");
-      g.show("start", false);
+      g.hide(ScreenId::Main);
+      g.show(ScreenId::Start, false);
     }
   } else if (control == "exit" || control == "Image2") {
     if (g.ask(QUIT_QUESTION)) g.quit();
@@ -240,18 +236,18 @@ void MainScreen::onMouse(Game& g, const std::string& control, int index, const M
 
 void MainScreen::onTick(Game& g, const std::string& name) {
   if (name == "rqtime") {
-    regenerationTick(g.state);
+    regenerationTick(g.state());
   } else if (name == "point_1") {
-    addPointStep(g.state, addAttrIndex);
+    addPointStep(g.state(), addAttrIndex);
   } else if (name == "point_2") {
-    removePointStep(g.state, removeAttrIndex);
+    removePointStep(g.state(), removeAttrIndex);
   }
 }
 
 void MainScreen::onCloseBox(Game& g) { g.quit(); }
 
 void MainScreen::sync(Game& g) {
-  const MainDisplay& d = g.state.display;
+  const MainDisplay& d = g.state().display;
   caption = d.caption;
   for (const auto& l : MAIN_TEXT_LABELS) at(l.control).text = d.*l.text;
   Control& ch = at("playerch");

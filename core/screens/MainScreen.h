@@ -13,6 +13,7 @@ inline const char* const ATTRIBUTE_LABELS[5] = {"yx_tz", "yx_ml", "yx_ll", "yx_n
 
 class MainScreen : public Screen {
  public:
+  static constexpr ScreenId ID = ScreenId::Main;
   MainScreen();
   void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
   void onTick(Game& g, const std::string& timer) override;

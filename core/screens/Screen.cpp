@@ -4,6 +4,12 @@
 
 namespace zxj {
 
+Screen::Screen(ScreenId id) : name_(screenInfo(id).name) {
+  caption = screenInfo(id).caption;
+  for (const TimerInfo& t : TIMERS)
+    if (t.screen == id) timers.push_back({t.name, t.intervalMs, t.running});
+}
+
 Control& Screen::add(Control c) {
   controls.push_back(std::move(c));
   return controls.back();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/ScreenTable.h"
+
 namespace zxj {
 
 class Game;
@@ -92,6 +94,8 @@ inline const std::string BACKGROUND = "background";
 class Screen {
  public:
   explicit Screen(std::string name) : name_(std::move(name)) {}
+  // A screen of the game: its name, caption and timers from the table.
+  explicit Screen(ScreenId id);
   virtual ~Screen() = default;
 
   const std::string& name() const { return name_; }
@@ -115,13 +119,11 @@ class Screen {
 
   // Handlers; the Game calls them only while the screen may take input.
   virtual void onMouse(Game&, const std::string& /*control*/, int /*index*/, const MouseEvent&) {}
-  // Text typed into a text box; the limit is applied before this is called.
-  virtual void onType(Game&, const std::string& /*control*/, int /*index*/, const std::string& /*text*/) {}
-  virtual void onSelect(Game&, const std::string& /*control*/, int /*index*/, int /*row*/) {}
   virtual void onTick(Game&, const std::string& /*timer*/) {}
   // The window's own close box.
   virtual void onCloseBox(Game&) {}
-  // Brings model fields that mirror GameState up to date before a redraw.
+  // Brings the controls that follow from GameState up to date before a
+  // redraw.
   virtual void sync(Game&) {}
 
  private:

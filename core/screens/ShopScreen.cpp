@@ -31,8 +31,7 @@ constexpr int SIDE_LEFT = 6000, BUTTON_W = 1080, BUTTON_H = 330;
 
 }  // namespace
 
-ShopScreen::ShopScreen() : Screen("shops") {
-  caption = "商店";
+ShopScreen::ShopScreen() : Screen(ID) {
   left = 3420;
   top = 2760;
   width = WIDTH;
@@ -94,20 +93,20 @@ void ShopScreen::onCloseBox(Game& g) { close(g); }
 
 void ShopScreen::close(Game& g) {
   releaseItem(*this);
-  g.hide(name());
+  g.hide(ID);
 }
 
 void openShop(Game& g) {
-  Screen& shop = g.ensure("shops");
+  Screen& shop = g.ensure(ScreenId::Shop);
   if (Control* c = shop.find("good_price")) c->text = "单价：";
-  if (Control* c = shop.find("playermoney")) c->text = shopMoneyText(g.state.money);
+  if (Control* c = shop.find("playermoney")) c->text = shopMoneyText(g.state().money);
   if (Control* c = shop.find("good_ms")) c->text.clear();
   hideFrame(shop);
-  g.state.selectedSlot = 0;
+  g.state().selectedSlot = 0;
   shop.width = ShopScreen::WIDTH;
   shop.height = ShopScreen::HEIGHT;
   g.refreshItemIcons();
-  g.show(shop.name(), true);
+  g.show(ShopScreen::ID, true);
 }
 
 }  // namespace zxj

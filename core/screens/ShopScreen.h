@@ -7,6 +7,7 @@ namespace zxj {
 
 class ShopScreen : public Screen {
  public:
+  static constexpr ScreenId ID = ScreenId::Shop;
   static constexpr int WIDTH = 8440, HEIGHT = 5805;  // twips
 
   ShopScreen();

@@ -10,9 +10,6 @@ namespace zxj {
 
 namespace {
 
-const std::string SAVE_SCREEN = "savegame";
-const std::string LOAD_SCREEN = "loadgame";
-
 const std::string ASK_SAVE = "在这记录或覆盖这条记录，是吗？";
 const std::string ASK_LOAD = "您确认要读取这条记录吗？";
 const std::string LOAD_FAILED = "该文件不存在！请不要随意更改文件！";
@@ -32,7 +29,7 @@ constexpr int CLOSE_SIZE = 300, CLOSE_LEFT = 7990, CLOSE_TOP = 120;
 constexpr int SCREEN_LEFT = 3420, SCREEN_TOP = 2775;
 
 int16_t& slotVariable(Game& g, const Screen& s) {
-  return s.name() == SAVE_SCREEN ? g.state.saveSlot : g.state.loadSlot;
+  return s.name() == screenInfo(ScreenId::Save).name ? g.state().saveSlot : g.state().loadSlot;
 }
 
 // Picking slot i: the green frame goes round its picture.
@@ -44,19 +41,19 @@ void pickSlot(Game& g, Screen& s, int i) {
 }
 
 
-void closeSaveScreen(Game& g) { g.hide(SAVE_SCREEN); }
+void closeSaveScreen(Game& g) { g.hide(ScreenId::Save); }
 
 // Closing the load screen without loading always leads to the start screen.
 void closeLoadScreen(Game& g) {
-  g.hide(LOAD_SCREEN);
-  g.show("start", true);
+  g.hide(ScreenId::Load);
+  g.show(ScreenId::Start, true);
 }
 
 void saveGame(Game& g) {
-  const int slot = g.state.saveSlot;
+  const int slot = g.state().saveSlot;
   if (slot == 0) return;
   if (!g.ask(ASK_SAVE)) return;
-  if (!writeSaveFile(g.dataDir, slot, g.state)) {
+  if (!writeSaveFile(g.dataDir(), slot, g.state())) {
     g.inform(SAVE_FAILED);
     return;
   }
@@ -65,8 +62,8 @@ void saveGame(Game& g) {
 
 // The main window shows the loaded game.
 void refreshMainAfterLoad(Game& g, int characterNumber) {
-  Screen& main = g.ensure("main");
-  GameState& s = g.state;
+  Screen& main = g.ensure(ScreenId::Main);
+  GameState& s = g.state();
   auto& d = s.display;
   d.caption = "铸星记Offline - (东海一区[听潮阁] - " + s.playerName + "[120])";
   main.caption = d.caption;
@@ -89,27 +86,25 @@ void refreshMainAfterLoad(Game& g, int characterNumber) {
 }
 
 void loadGame(Game& g) {
-  const int slot = g.state.loadSlot;
+  const int slot = g.state().loadSlot;
   if (slot == 0) return;
   if (!g.ask(ASK_LOAD)) return;
   // The whole line is checked before anything of the game changes.
-  auto line = readSaveLine(g.dataDir, slot);
+  auto line = readSaveLine(g.dataDir(), slot);
   auto record = line ? parseSaveLine(*line) : std::nullopt;
   if (!record) {
     g.inform(LOAD_FAILED);
     return;
   }
-  applyRecord(*record, g.state);
+  applyRecord(*record, g.state());
   refreshMainAfterLoad(g, record->characterNumber);
-  g.hide(LOAD_SCREEN);
-  g.show("main", false);
+  g.hide(ScreenId::Load);
+  g.show(ScreenId::Main, false);
 }
 
 }  // namespace
 
-SlotScreen::SlotScreen(std::string name, const std::string& title, const std::string& action, const std::string& word)
-    : Screen(std::move(name)) {
-  caption = title;
+SlotScreen::SlotScreen(ScreenId id, const std::string& action, const std::string& word) : Screen(id) {
   background = "bg:" + this->name();
   left = SCREEN_LEFT;
   top = SCREEN_TOP;
@@ -137,7 +132,7 @@ SlotScreen::SlotScreen(std::string name, const std::string& title, const std::st
   addFrameLines(*this, HIGHLIGHT_GREEN);
 }
 
-SaveScreen::SaveScreen() : SlotScreen(SAVE_SCREEN, "储存游戏", "save", "储存") {}
+SaveScreen::SaveScreen() : SlotScreen(ID, "save", "储存") {}
 
 void SaveScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
   if (control == BACKGROUND) {
@@ -152,7 +147,7 @@ void SaveScreen::onMouse(Game& g, const std::string& control, int index, const M
 
 void SaveScreen::onCloseBox(Game& g) { closeSaveScreen(g); }
 
-LoadScreen::LoadScreen() : SlotScreen(LOAD_SCREEN, "读取游戏", "load", "读取") {}
+LoadScreen::LoadScreen() : SlotScreen(ID, "load", "读取") {}
 
 void LoadScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
   if (!isLeftClick(e)) return;
@@ -169,27 +164,27 @@ void prepareSlotScreen(Game& g, Screen& s, std::size_t bound) {
   s.height = SLOT_SCREEN_HEIGHT;
   slotVariable(g, s) = 0;
   for (int i = 1; i <= SLOT_COUNT; ++i) {
-    auto line = readSaveLine(g.dataDir, i);
+    auto line = readSaveLine(g.dataDir(), i);
     const bool record = line && isRecordLine(*line, bound);
     if (Control* c = s.find("savenums", i)) c->picture = record ? "have_r" : "none_r";
   }
 }
 
 void openSaveScreen(Game& g) {
-  prepareSlotScreen(g, g.ensure(SAVE_SCREEN), RECORD_BOUND);
-  g.show(SAVE_SCREEN, true);
+  prepareSlotScreen(g, g.ensure(ScreenId::Save), RECORD_BOUND);
+  g.show(ScreenId::Save, true);
 }
 
 void openLoadFromMain(Game& g) {
-  prepareSlotScreen(g, g.ensure(LOAD_SCREEN), RECORD_BOUND_FROM_MAIN);
-  g.hide("main");
-  g.show(LOAD_SCREEN, true);
+  prepareSlotScreen(g, g.ensure(ScreenId::Load), RECORD_BOUND_FROM_MAIN);
+  g.hide(ScreenId::Main);
+  g.show(ScreenId::Load, true);
 }
 
 void openLoadFromStart(Game& g) {
-  prepareSlotScreen(g, g.ensure(LOAD_SCREEN), RECORD_BOUND);
-  g.hide("start");
-  g.show(LOAD_SCREEN, true);
+  prepareSlotScreen(g, g.ensure(ScreenId::Load), RECORD_BOUND);
+  g.hide(ScreenId::Start);
+  g.show(ScreenId::Load, true);
 }
 
 }  // namespace zxj

@@ -15,13 +15,14 @@ constexpr uint32_t HIGHLIGHT_GREEN = 0x00FF00;
 
 class SlotScreen : public Screen {
  public:
-  // `title` is the window's title, `action` the action button's name (`save`
-  // or `load`) and `word` the word on it.
-  SlotScreen(std::string name, const std::string& title, const std::string& action, const std::string& word);
+  // `action` is the action button's name (`save` or `load`) and `word` the
+  // word on it.
+  SlotScreen(ScreenId id, const std::string& action, const std::string& word);
 };
 
 class SaveScreen : public SlotScreen {
  public:
+  static constexpr ScreenId ID = ScreenId::Save;
   SaveScreen();
   void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
   void onCloseBox(Game& g) override;
@@ -29,6 +30,7 @@ class SaveScreen : public SlotScreen {
 
 class LoadScreen : public SlotScreen {
  public:
+  static constexpr ScreenId ID = ScreenId::Load;
   LoadScreen();
   void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
   void onCloseBox(Game& g) override;

@@ -5,8 +5,7 @@
 
 namespace zxj {
 
-StartScreen::StartScreen() : Screen("start") {
-  caption = "铸星记";
+StartScreen::StartScreen() : Screen(ID) {
   left = 3780;
   top = 2640;
   width = 7680;

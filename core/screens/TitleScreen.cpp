@@ -6,8 +6,7 @@
 
 namespace zxj {
 
-TitleScreen::TitleScreen() : Screen("chs") {
-  caption = "称谓";
+TitleScreen::TitleScreen() : Screen(ID) {
   width = 3975;
   height = 3585;
   left = 5655;
@@ -32,16 +31,16 @@ void TitleScreen::onMouse(Game& g, const std::string& control, int, const MouseE
   if (e.button != MouseButton::Left) return;
   if (control == "chss1" && e.kind == MouseKind::DblClick) {
     const Control& list = at("chss1");
-    wearTitle(g.state, list.selectedRow, static_cast<int>(list.rows.size()));
+    wearTitle(g.state(), list.selectedRow, static_cast<int>(list.rows.size()));
   } else if (control == "Image1" && e.kind == MouseKind::Click) {
-    hideTitle(g.state);
+    hideTitle(g.state());
   } else if (control == "Image2" && e.kind == MouseKind::Click) {
-    g.hide(name());
+    g.hide(ID);
   }
 }
 
-void TitleScreen::onCloseBox(Game& g) { g.hide(name()); }
+void TitleScreen::onCloseBox(Game& g) { g.hide(ID); }
 
-void openTitles(Game& g) { g.show("chs", true); }
+void openTitles(Game& g) { g.show(ScreenId::Titles, true); }
 
 }  // namespace zxj

@@ -6,6 +6,7 @@ namespace zxj {
 
 class TitleScreen : public Screen {
  public:
+  static constexpr ScreenId ID = ScreenId::Titles;
   TitleScreen();
   void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
   void onCloseBox(Game& g) override;

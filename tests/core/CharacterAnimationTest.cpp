@@ -35,15 +35,15 @@ TEST(CharacterAnimation, ChooseAnimationTable) {
     SCOPED_TRACE(std::string(c.text) + " kind " + std::to_string(c.weaponKind));
     TestGame t;
     t.state().animationCode = "x";
-    t.game.animationPath = "before";
+    t.game.setAnimation("before");
     t.state().equipment.fill(EMPTY_EQUIPMENT);
     if (c.weaponKind) t.state().equipment.set(3, weaponOfKind(c.weaponKind));
     chooseAnimation(t.game, c.text);
     if (*c.path) {
-      EXPECT_EQ(t.game.animationPath, c.path);
+      EXPECT_EQ(t.game.animationPath(), c.path);
       EXPECT_EQ(t.state().animationCode, c.code);
     } else {
-      EXPECT_EQ(t.game.animationPath, "before");
+      EXPECT_EQ(t.game.animationPath(), "before");
       EXPECT_EQ(t.state().animationCode, "x");
     }
   }
@@ -63,7 +63,7 @@ TEST(CharacterAnimation, EachCharactersSixWeapons) {
       t.state().equipment.set(3, weaponOfKind(kinds[p - 1][d - 1]));
       chooseAnimation(t.game, name + "1");
       EXPECT_EQ(t.state().animationCode, std::to_string(d)) << name << " digit " << d;
-      EXPECT_EQ(t.game.animationPath, animationFile(ANIMATION_LETTERS[static_cast<std::size_t>(p - 1)], d));
+      EXPECT_EQ(t.game.animationPath(), animationFile(ANIMATION_LETTERS[static_cast<std::size_t>(p - 1)], d));
     }
   }
 }

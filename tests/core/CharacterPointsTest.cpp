@@ -109,7 +109,7 @@ TEST_F(CharacterPoints, CommitMakesTheLabelsTheNewBase) {
   EXPECT_EQ(label(1), "175");
   EXPECT_EQ(free(), "879");
   EXPECT_EQ(text(t, "main", "yx_blood"), "2535/2535/2535");  // (175 × 5 + 100) × 2.6
-  EXPECT_TRUE(t.game.messageLog.empty());
+  EXPECT_TRUE(t.messages.records.empty());
   // Committed points cannot be taken back.
   t.click("main", "point2", 1);
   EXPECT_EQ(label(1), "175");
@@ -142,11 +142,11 @@ TEST_F(CharacterPoints, EverythingIsRefusedWhileAnythingIsWorn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.control) + (c.kind == MouseKind::Press ? " press" : " click"));
-    t.game.messageLog.clear();
+    t.messages.records.clear();
     t.game.mouse("main", c.control, c.index, {c.kind, MouseButton::Left, 0, 0});
-    ASSERT_EQ(t.game.messageLog.size(), 1u);
-    EXPECT_EQ(t.game.messageLog[0].text, c.message);
-    EXPECT_FALSE(t.game.messageLog[0].yesNo);
+    ASSERT_EQ(t.messages.records.size(), 1u);
+    EXPECT_EQ(t.messages.records[0].text, c.message);
+    EXPECT_FALSE(t.messages.records[0].yesNo);
     EXPECT_FALSE(running("point_1"));
     EXPECT_FALSE(running("point_2"));
     EXPECT_TRUE(t.state() == before);
@@ -156,18 +156,18 @@ TEST_F(CharacterPoints, EverythingIsRefusedWhileAnythingIsWorn) {
 TEST_F(CharacterPoints, ARefusedPressAndItsClickTellThePlayerOnce) {
   t.state().equipment.set(1, weaponOfKind(37));
   for (const char* button : {"point1", "point2"}) {
-    t.game.messageLog.clear();
+    t.messages.records.clear();
     t.press("main", button, 2);
     t.release("main", button, 2);
     t.click("main", button, 2);
-    EXPECT_EQ(t.game.messageLog.size(), 1u) << button;
+    EXPECT_EQ(t.messages.records.size(), 1u) << button;
   }
   // A click that no refused press began still answers.
-  t.game.messageLog.clear();
+  t.messages.records.clear();
   t.press("main", "point1", 2);
   t.release("main", "point1", 2);
   t.click("main", "point1", 3);
-  EXPECT_EQ(t.game.messageLog.size(), 2u);
+  EXPECT_EQ(t.messages.records.size(), 2u);
 }
 
 TEST_F(CharacterPoints, TakingTheItemOffLiftsTheRefusal) {

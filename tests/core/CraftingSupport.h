@@ -40,8 +40,8 @@ class BenchTest : public ::testing::Test {
     s.vitality = 150;
     s.inventory.fill("");
     s.equipment.fill(EMPTY_EQUIPMENT);
-    g.ensure("main");
-    g.show("main", false);
+    g.ensure(ScreenId::Main);
+    g.show(ScreenId::Main, false);
     openBench(g);
   }
   std::string message() { return t.control("hecheng", "hc_ms").text; }

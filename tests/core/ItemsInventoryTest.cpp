@@ -28,7 +28,7 @@ class Bag : public ::testing::Test {
   bool frameShown() { return t.control("main", "Line1").visible; }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
-    for (const auto& m : t.game.messageLog) out.push_back(m.text);
+    for (const auto& m : t.messages.records) out.push_back(m.text);
     return out;
   }
 };
@@ -84,12 +84,12 @@ TEST_F(Bag, WearingAWeaponChangesStatsAndAnimation) {
   EXPECT_NE(s().display.yx_mz, bare.yx_mz);
   EXPECT_NE(s().display.yx_sh, bare.yx_sh);
   EXPECT_EQ(s().animationCode, "1");
-  EXPECT_EQ(t.game.animationPath, "datax/rwani/d1.lyr");
+  EXPECT_EQ(t.game.animationPath(), "datax/rwani/d1.lyr");
 
   takeOff(3);
   EXPECT_EQ(*s().inventory.at(1), weapon(16, 561, 483));
   EXPECT_EQ(s().animationCode, "0");
-  EXPECT_EQ(t.game.animationPath, "datax/rwani/d0.lyr");
+  EXPECT_EQ(t.game.animationPath(), "datax/rwani/d0.lyr");
   EXPECT_EQ(s().display, bare);
 }
 
@@ -124,13 +124,13 @@ TEST_F(Bag, WearingABookMovesNothingButRefreshes) {
 TEST_F(Bag, PendingPointsRefuseWearingEvenAnEmptySlot) {
   put(2, weapon(16));
   s().display.attrColour.set(4, RED);
-  t.game.syncAll();
+  t.game.refresh();
   const GameState before = s();
   ASSERT_EQ(t.dblclick("main", "playergoods", 9), "");  // empty slot
   ASSERT_EQ(t.dblclick("main", "playergoods", 2), "");
   EXPECT_EQ(messages(), (std::vector<std::string>{"请更改属性后再穿装备！", "请更改属性后再穿装备！"}));
-  EXPECT_EQ(t.game.messageLog[0].title, "铸星记");
-  EXPECT_FALSE(t.game.messageLog[0].yesNo);
+  EXPECT_EQ(t.messages.records[0].title, "铸星记");
+  EXPECT_FALSE(t.messages.records[0].yesNo);
   EXPECT_EQ(s(), before);
 }
 

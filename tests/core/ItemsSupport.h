@@ -45,10 +45,10 @@ inline void startPlaying(TestGame& t) {
   s.inventory.fill("");
   s.equipment.fill(EMPTY_EQUIPMENT);
   recomputeStats(s, s.sect);
-  t.game.ensure("main");
-  t.game.show("main", false);
+  t.game.ensure(ScreenId::Main);
+  t.game.show(ScreenId::Main, false);
   t.game.refreshItemIcons();
-  t.game.syncAll();
+  t.game.refresh();
 }
 
 // Fills every bag slot with a bought 武器指南.

@@ -20,8 +20,8 @@ struct Lucky : ::testing::Test {
     g.state().money = 2000;
     g.state().vitality = 200;
     g.state().stamina = 200;
-    g.game.ensure("main");
-    g.game.show("main", false);
+    g.game.ensure(ScreenId::Main);
+    g.game.show(ScreenId::Main, false);
     openLuckyWork(g.game);
   }
   Control& c(const std::string& name, int i = -1) { return g.control("dagong", name, i); }
@@ -181,7 +181,7 @@ TEST_F(Lucky, StartRefusedBelowTwentyVitality) {
   EXPECT_EQ(c("Command1").text, "开始");
   EXPECT_FALSE(jisiRunning());
   EXPECT_EQ(g.random.pending(), 0u);
-  EXPECT_TRUE(g.game.messageLog.empty());
+  EXPECT_TRUE(g.messages.records.empty());
 }
 
 TEST_F(Lucky, EachTickLightsOnlyTheDrawnLight) {

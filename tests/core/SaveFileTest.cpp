@@ -93,21 +93,21 @@ void fullBag(Game& g) {
                                                  i % 21, i % 10, i % 12)
                                           : makeBoughtItem(k);
     if (isGemKind(k)) writeField(item, LEVEL, 1 + i % 9);
-    g.state.inventory.set(i, item);
+    g.state().inventory.set(i, item);
   }
 }
 
 void digitsInName(Game& g) {
   newGame(g, 4, "方寸山", "剑客2024");
-  g.state.inventory.set(7, makeBoughtItem(55));
-  g.state.money = 40000;
+  g.state().inventory.set(7, makeBoughtItem(55));
+  g.state().money = 40000;
 }
 
 void bagWithHoles(Game& g) {
   newGame(g, 6, "盘丝洞", "Ａ·℃骨");
-  g.state.inventory.set(24, gear(33, 1, 0, 400, 350, {0, 0, 0, 9, 0}));
-  g.state.inventory.set(2, makeBoughtItem(50));
-  g.state.money = 0;
+  g.state().inventory.set(24, gear(33, 1, 0, 400, 350, {0, 0, 0, 9, 0}));
+  g.state().inventory.set(2, makeBoughtItem(50));
+  g.state().money = 0;
 }
 
 const RoundTrip ROUND_TRIPS[] = {

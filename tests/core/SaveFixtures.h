@@ -18,7 +18,7 @@ namespace zxj::testing {
 inline void newGame(Game& g, int character, const std::string& sect, const std::string& name) {
   auto who = characterByIndex(character);
   ASSERT_TRUE(who.has_value());
-  g.state.gender = who->gender;
+  g.state().gender = who->gender;
   startNewGame(g, NewCharacter{character, 1, sect, who->race, std::string("datax/rwani/") + who->animationLetter + "0.lyr"},
                name);
 }
@@ -71,7 +71,7 @@ inline void copySavedFields(const GameState& from, GameState& to) {
 // and odd numbers at the edges of their fields.
 inline void armedGame(Game& g) {
   newGame(g, 11, "天宫", "天兵9号");
-  GameState& s = g.state;
+  GameState& s = g.state();
   s.equipment.set(1, gear(40, 3, 6, 120, 80, {}, {0, 0, 0, 12, 24, 0}, 4, 2, 1, 7, 1));
   s.equipment.set(2, gear(42, 0, 3, 150, 0, {}, {}, 0, 0, 0, 2));
   s.equipment.set(3, gear(2, 5, 9, 512, 430, {12, 0, 7, 0, 0}, {0, 16, 0, 0, 0, 0}, 20, 9, 11, 4, 2));

@@ -136,7 +136,7 @@ TEST(LoadFailure, DamagedFileChangesNothing) {
     SCOPED_TRACE(d.what);
     TestGame t;
     t.game.start();
-    t.game.hide("start");
+    t.game.hide(ScreenId::Start);
     newGame(t.game, 1, "大唐官府", "阿砚");
     const fs::path file = slotFilePath(t.dir, 3);
     if (!d.file) {
@@ -148,16 +148,16 @@ TEST(LoadFailure, DamagedFileChangesNothing) {
     ASSERT_EQ(t.click("main", "load1"), "");
     ASSERT_EQ(t.click("loadgame", "savenums", 3), "");
     const GameState before = t.state();
-    const std::string animation = t.game.animationPath;
-    t.game.messageLog.clear();
+    const std::string animation = t.game.animationPath();
+    t.messages.records.clear();
 
     t.dialogs.answers.push_back(true);
     ASSERT_EQ(t.click("loadgame", "load"), "");
-    ASSERT_EQ(t.game.messageLog.size(), 2u);
-    EXPECT_EQ(t.game.messageLog[1].text, "该文件不存在！请不要随意更改文件！");
-    EXPECT_FALSE(t.game.messageLog[1].yesNo);
+    ASSERT_EQ(t.messages.records.size(), 2u);
+    EXPECT_EQ(t.messages.records[1].text, "该文件不存在！请不要随意更改文件！");
+    EXPECT_FALSE(t.messages.records[1].yesNo);
     EXPECT_EQ(t.state(), before);
-    EXPECT_EQ(t.game.animationPath, animation);
+    EXPECT_EQ(t.game.animationPath(), animation);
     EXPECT_TRUE(t.game.isModal("loadgame"));
     EXPECT_FALSE(t.game.screen("main")->visible);
     EXPECT_EQ(t.state().loadSlot, 3);
@@ -247,9 +247,9 @@ TEST(LoadFailure, EditsTheFormatAllowsLoad) {
     EXPECT_EQ(t.control("loadgame", "savenums", 3).picture, "have_r");
     t.click("loadgame", "savenums", 3);
     t.dialogs.answers.push_back(true);
-    t.game.messageLog.clear();
+    t.messages.records.clear();
     ASSERT_EQ(t.click("loadgame", "load"), "");
-    EXPECT_EQ(t.game.messageLog.size(), 1u);  // the question alone
+    EXPECT_EQ(t.messages.records.size(), 1u);  // the question alone
     EXPECT_TRUE(t.game.screen("main")->visible);
     EXPECT_FALSE(t.game.screen("loadgame")->visible);
     GameState loaded, wanted;

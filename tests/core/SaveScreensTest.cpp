@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 struct Playing : TestGame {
   Playing() {
     game.start();
-    game.hide("start");
+    game.hide(ScreenId::Start);
     newGame(game, 1, "大唐官府", "阿砚");
-    game.messageLog.clear();
+    messages.records.clear();
   }
   void answer(std::initializer_list<bool> yes) {
     for (bool a : yes) dialogs.answers.push_back(a);
@@ -33,7 +33,7 @@ struct Playing : TestGame {
   void openLoadFromMainWindow() {
     answer({true});
     ASSERT_EQ(click("main", "load1"), "");
-    game.messageLog.clear();
+    messages.records.clear();
   }
 };
 
@@ -55,7 +55,7 @@ TEST(SlotScreens, LayoutHasTwoRowsOfThreeInsideTheWindow) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
     TestGame t;
-    Screen& s = t.game.ensure(c.screen);
+    Screen& s = t.game.ensure(screenInfo(c.screen)->id);
     EXPECT_EQ(s.background, c.background);
     EXPECT_EQ(s.at(c.action).picture, c.actionPicture);
     EXPECT_EQ(s.at("Image2").picture, "btn:取消");
@@ -114,7 +114,7 @@ TEST(SaveScreen, SavesThePickedSlotAfterYes) {
 
   // Nothing picked: the button does nothing at all.
   EXPECT_EQ(t.click("savegame", "save"), "");
-  EXPECT_TRUE(t.game.messageLog.empty());
+  EXPECT_TRUE(t.messages.records.empty());
   EXPECT_TRUE(t.visible("savegame"));
 
   ASSERT_EQ(t.click("savegame", "savenums", 5), "");
@@ -134,10 +134,10 @@ TEST(SaveScreen, SavesThePickedSlotAfterYes) {
 
   t.answer({false});
   ASSERT_EQ(t.click("savegame", "save"), "");
-  ASSERT_EQ(t.game.messageLog.size(), 1u);
-  EXPECT_EQ(t.game.messageLog[0].text, "在这记录或覆盖这条记录，是吗？");
-  EXPECT_TRUE(t.game.messageLog[0].yesNo);
-  EXPECT_EQ(t.game.messageLog[0].title, "铸星记");
+  ASSERT_EQ(t.messages.records.size(), 1u);
+  EXPECT_EQ(t.messages.records[0].text, "在这记录或覆盖这条记录，是吗？");
+  EXPECT_TRUE(t.messages.records[0].yesNo);
+  EXPECT_EQ(t.messages.records[0].title, "铸星记");
   EXPECT_FALSE(fs::exists(slotFilePath(t.dir, 5)));
   EXPECT_TRUE(t.visible("savegame"));
 
@@ -165,8 +165,8 @@ TEST(SaveScreen, SavingOverARecordAsksTheSameQuestion) {
   t.click("savegame", "savenums", 1);
   t.answer({true});
   t.click("savegame", "save");
-  ASSERT_EQ(t.game.messageLog.size(), 2u);
-  EXPECT_EQ(t.game.messageLog[0].text, t.game.messageLog[1].text);
+  ASSERT_EQ(t.messages.records.size(), 2u);
+  EXPECT_EQ(t.messages.records[0].text, t.messages.records[1].text);
   GameState back;
   ASSERT_TRUE(applySaveLine(*readSaveLine(t.dir, 1), back));
   EXPECT_EQ(back.money, 1234);
@@ -198,7 +198,7 @@ TEST(SaveScreen, ClosesWithoutSaving) {
     ASSERT_EQ(w.act(t, "savegame"), "");
     EXPECT_EQ(t.visible("savegame"), !w.closes);
     EXPECT_EQ(t.game.acceptsInput("main"), w.closes);
-    EXPECT_TRUE(t.game.messageLog.empty());
+    EXPECT_TRUE(t.messages.records.empty());
     EXPECT_FALSE(fs::exists(slotFilePath(t.dir, 3)));
   }
 }
@@ -226,9 +226,9 @@ TEST(SaveScreen, FailedSaveSaysSoAndStaysOpen) {
     t.click("savegame", "savenums", 2);
     t.answer({true});
     t.click("savegame", "save");
-    ASSERT_EQ(t.game.messageLog.size(), 2u);
-    EXPECT_EQ(t.game.messageLog[1].text, "无法储存游戏进度！");
-    EXPECT_FALSE(t.game.messageLog[1].yesNo);
+    ASSERT_EQ(t.messages.records.size(), 2u);
+    EXPECT_EQ(t.messages.records[1].text, "无法储存游戏进度！");
+    EXPECT_FALSE(t.messages.records[1].yesNo);
     EXPECT_TRUE(t.visible("savegame"));
     EXPECT_TRUE(t.game.isModal("savegame"));
     EXPECT_EQ(t.state().saveSlot, 2);
@@ -246,7 +246,7 @@ TEST(LoadScreen, MainWindowQuestionGuardsTheLoadScreen) {
   const GameState before = t.state();
   t.answer({false});
   ASSERT_EQ(t.click("main", "load1"), "");
-  EXPECT_EQ(t.game.messageLog.at(0).text, "你确认要读取记录吗？没保存的数据将会丢失！");
+  EXPECT_EQ(t.messages.records.at(0).text, "你确认要读取记录吗？没保存的数据将会丢失！");
   EXPECT_FALSE(t.visible("loadgame"));
   EXPECT_TRUE(t.game.acceptsInput("main"));
   EXPECT_EQ(t.state(), before);
@@ -313,8 +313,8 @@ TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
 
   t.answer({true});
   ASSERT_EQ(t.click("loadgame", "load"), "");
-  ASSERT_EQ(t.game.messageLog.size(), 2u);
-  EXPECT_EQ(t.game.messageLog[1].text, "您确认要读取这条记录吗？");
+  ASSERT_EQ(t.messages.records.size(), 2u);
+  EXPECT_EQ(t.messages.records[1].text, "您确认要读取这条记录吗？");
   EXPECT_FALSE(t.visible("loadgame"));
   EXPECT_TRUE(t.visible("main"));
   EXPECT_FALSE(t.game.isModal("main"));
@@ -332,7 +332,7 @@ TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
   EXPECT_EQ(t.control("main", "yx_name").text, "天兵9号");
   EXPECT_EQ(t.control("main", "yx_menpai").text, "天宫");
   EXPECT_EQ(t.control("main", "playerpic_j").picture, "portrait:11");
-  EXPECT_EQ(t.game.animationPath, "datax/rwani/k5.lyr");
+  EXPECT_EQ(t.game.animationPath(), "datax/rwani/k5.lyr");
   EXPECT_EQ(t.control("main", "playermoney").text, "9999999999990000两");
   EXPECT_EQ(t.control("main", "yx_hl").text, "0/1465");
   EXPECT_EQ(t.control("main", "yx_tl").text, "1465/1465");
@@ -361,7 +361,7 @@ TEST(LoadScreen, SelectionOfTheReplacedGameCannotDiscardALoadedItem) {
   ASSERT_EQ(t.state().selectedSlot, 3);
   saveOtherGame(t, 2, [](Game& g) {
     armedGame(g);
-    g.state.inventory.set(3, makeBoughtItem(57));
+    g.state().inventory.set(3, makeBoughtItem(57));
   });
 
   t.openLoadFromMainWindow();
@@ -393,7 +393,7 @@ TEST(LoadScreen, ContinueFromTheStartScreenCreatesTheMainWindow) {
   EXPECT_FALSE(t.game.screen("loadgame")->visible);
   EXPECT_EQ(t.state().playerName, "狐狸");
   EXPECT_EQ(t.control("main", "playerpic_j").picture, "portrait:5");
-  EXPECT_EQ(t.game.animationPath, "datax/rwani/e0.lyr");
+  EXPECT_EQ(t.game.animationPath(), "datax/rwani/e0.lyr");
   EXPECT_EQ(t.control("main", "yx_ql").text, "890");
 }
 
@@ -418,7 +418,7 @@ TEST(LoadScreen, ClosingLeadsToTheStartScreen) {
     EXPECT_EQ(t.visible("start"), w.closes);
     EXPECT_EQ(t.game.isModal("start"), w.closes);
     EXPECT_FALSE(t.visible("main"));
-    EXPECT_TRUE(t.game.messageLog.empty());
+    EXPECT_TRUE(t.messages.records.empty());
     EXPECT_EQ(t.state(), before);
   }
 }
@@ -442,9 +442,9 @@ TEST(LoadScreen, SlotWithoutFileEndsInTheMessage) {
   const GameState before = t.state();
   t.answer({true});
   t.click("loadgame", "load");
-  ASSERT_EQ(t.game.messageLog.size(), 2u);
-  EXPECT_EQ(t.game.messageLog[1].text, "该文件不存在！请不要随意更改文件！");
-  EXPECT_FALSE(t.game.messageLog[1].yesNo);
+  ASSERT_EQ(t.messages.records.size(), 2u);
+  EXPECT_EQ(t.messages.records[1].text, "该文件不存在！请不要随意更改文件！");
+  EXPECT_FALSE(t.messages.records[1].yesNo);
   EXPECT_EQ(t.state(), before);
   EXPECT_EQ(t.state().loadSlot, 6);
   EXPECT_TRUE(t.game.isModal("loadgame"));

@@ -58,8 +58,8 @@ TEST(ShellCreation, NewGameForEachRaceAndGender) {
     EXPECT_EQ(s.baseEnd, c.bases[3]);
     EXPECT_EQ(s.baseAgi, c.bases[4]);
     EXPECT_EQ(s.animationCode, "0");
-    EXPECT_EQ(t.game.animationPath, std::string("datax/rwani/") + letters[c.who - 1] + "0.lyr");
-    EXPECT_EQ(text(t, "main", "playerpic_d"), t.game.animationPath);
+    EXPECT_EQ(t.game.animationPath(), std::string("datax/rwani/") + letters[c.who - 1] + "0.lyr");
+    EXPECT_EQ(text(t, "main", "playerpic_d"), t.game.animationPath());
 
     EXPECT_EQ(text(t, "main", "playermoney"), "20000000两");
     EXPECT_EQ(text(t, "main", "yx_hl"), "200/1465");
@@ -86,7 +86,7 @@ TEST(ShellCreation, NewGameForEachRaceAndGender) {
     // The creation screen is gone and the start screen stays hidden.
     EXPECT_EQ(t.game.screen("come"), nullptr);
     EXPECT_FALSE(t.game.screen("start")->visible);
-    EXPECT_TRUE(t.game.messageLog.empty());
+    EXPECT_TRUE(t.messages.records.empty());
   }
 }
 
@@ -203,10 +203,10 @@ TEST(ShellCreation, BlankNameIsRefusedAndTheBoxEmptied) {
     t.click("start", "Image2");
     t.game.type("come", "Text1", -1, blank);
     t.click("come", "enter");
-    ASSERT_EQ(t.game.messageLog.size(), 1u);
-    EXPECT_EQ(t.game.messageLog[0].text, "请输入您的名字或不要只输入空格！");
-    EXPECT_EQ(t.game.messageLog[0].title, "铸星记");
-    EXPECT_FALSE(t.game.messageLog[0].yesNo);
+    ASSERT_EQ(t.messages.records.size(), 1u);
+    EXPECT_EQ(t.messages.records[0].text, "请输入您的名字或不要只输入空格！");
+    EXPECT_EQ(t.messages.records[0].title, "铸星记");
+    EXPECT_FALSE(t.messages.records[0].yesNo);
     EXPECT_EQ(text(t, "come", "Text1"), "");
     EXPECT_EQ(t.game.screen("main"), nullptr);
     EXPECT_TRUE(t.game.acceptsInput("come"));
@@ -223,9 +223,9 @@ TEST(ShellCreation, NameTheSaveFileCannotHoldIsRefused) {
     const std::string gender = t.state().gender;
     t.game.type("come", "Text1", -1, bad);
     t.click("come", "enter");
-    ASSERT_EQ(t.game.messageLog.size(), 1u);
-    EXPECT_EQ(t.game.messageLog[0].text, "名字中含有无法保存的字符，请换一个名字！");
-    EXPECT_FALSE(t.game.messageLog[0].yesNo);
+    ASSERT_EQ(t.messages.records.size(), 1u);
+    EXPECT_EQ(t.messages.records[0].text, "名字中含有无法保存的字符，请换一个名字！");
+    EXPECT_FALSE(t.messages.records[0].yesNo);
     EXPECT_EQ(text(t, "come", "Text1"), "");
     EXPECT_EQ(t.game.screen("main"), nullptr);
     EXPECT_TRUE(t.game.acceptsInput("come"));
@@ -276,7 +276,7 @@ TEST(ShellCreation, CloseBoxCancels) {
   ASSERT_EQ(t.game.closeBox("come"), "");
   EXPECT_FALSE(t.game.screen("come")->visible);
   EXPECT_TRUE(t.game.acceptsInput("start"));
-  EXPECT_FALSE(t.game.exited);
+  EXPECT_FALSE(t.game.exited());
 }
 
 TEST(ShellCreation, AFreshScreenAfterEachNewGame) {

@@ -33,15 +33,15 @@ TEST(ShellStart, ButtonsAndClosing) {
   }
   // A right click does nothing; the quit button ends the game at once.
   t.game.mouse("start", "Image4", -1, {MouseKind::Click, MouseButton::Right, 0, 0});
-  EXPECT_FALSE(t.game.exited);
+  EXPECT_FALSE(t.game.exited());
   t.click("start", "Image4");
-  EXPECT_TRUE(t.game.exited);
-  EXPECT_TRUE(t.game.messageLog.empty());
+  EXPECT_TRUE(t.game.exited());
+  EXPECT_TRUE(t.messages.records.empty());
 
   TestGame u;
   u.game.start();
   u.game.closeBox("start");
-  EXPECT_TRUE(u.game.exited);
+  EXPECT_TRUE(u.game.exited());
 }
 
 TEST(ShellMain, LayoutOfTheWindow) {
@@ -127,14 +127,14 @@ TEST(ShellMain, QuestionsAnsweredNoAndYes) {
     TestGame t;
     newGame(t);
     const GameState before = t.state();
-    t.game.messageLog.clear();
+    t.messages.records.clear();
     t.dialogs.answers = {false};
     ASSERT_EQ(t.click("main", c.button), "");
-    ASSERT_EQ(t.game.messageLog.size(), 1u);
-    EXPECT_EQ(t.game.messageLog[0].text, c.question);
-    EXPECT_EQ(t.game.messageLog[0].title, "铸星记");
-    EXPECT_TRUE(t.game.messageLog[0].yesNo);
-    EXPECT_FALSE(t.game.exited);
+    ASSERT_EQ(t.messages.records.size(), 1u);
+    EXPECT_EQ(t.messages.records[0].text, c.question);
+    EXPECT_EQ(t.messages.records[0].title, "铸星记");
+    EXPECT_TRUE(t.messages.records[0].yesNo);
+    EXPECT_FALSE(t.game.exited());
     EXPECT_TRUE(t.game.acceptsInput("main"));
     EXPECT_TRUE(t.state() == before);
   }
@@ -146,7 +146,7 @@ TEST(ShellMain, ExitYesEndsTheGame) {
     newGame(t);
     t.dialogs.answers = {true};
     t.click("main", button);
-    EXPECT_TRUE(t.game.exited);
+    EXPECT_TRUE(t.game.exited());
     EXPECT_NE(t.click("main", "shop"), "");
   }
 }
@@ -154,10 +154,10 @@ TEST(ShellMain, ExitYesEndsTheGame) {
 TEST(ShellMain, CloseBoxEndsTheGameWithoutAQuestion) {
   TestGame t;
   newGame(t);
-  t.game.messageLog.clear();
+  t.messages.records.clear();
   ASSERT_EQ(t.game.closeBox("main"), "");
-  EXPECT_TRUE(t.game.exited);
-  EXPECT_TRUE(t.game.messageLog.empty());
+  EXPECT_TRUE(t.game.exited());
+  EXPECT_TRUE(t.messages.records.empty());
 }
 
 TEST(ShellMain, RestartYesHidesTheWindowAndShowsStartWithoutClearing) {
@@ -193,7 +193,7 @@ TEST(ShellMain, ModalScreensRefuseEventsBehindThem) {
   t.dialogs.answers = {true};
   EXPECT_NE(t.click("main", "exit"), "");
   EXPECT_NE(t.click("main", "point1", 1), "");
-  EXPECT_FALSE(t.game.exited);
+  EXPECT_FALSE(t.game.exited());
   EXPECT_EQ(text(t, "main", "yx_tz"), "165");
   t.click("helps", "Image2");
   EXPECT_TRUE(t.game.acceptsInput("main"));

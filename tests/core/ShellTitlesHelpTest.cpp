@@ -202,7 +202,7 @@ TEST(ShellHelp, BonusSpotAddsMoneyAndStamina) {
   TestGame t;
   newGame(t);
   t.click("main", "help");
-  t.game.messageLog.clear();
+  t.messages.records.clear();
   t.click("helps", "Image3");
   EXPECT_EQ(t.state().money, 3000);
   EXPECT_EQ(t.state().stamina, 1665);
@@ -211,7 +211,7 @@ TEST(ShellHelp, BonusSpotAddsMoneyAndStamina) {
   t.click("helps", "Image3");
   EXPECT_EQ(t.state().money, 4000);
   EXPECT_EQ(t.state().stamina, 3130);
-  EXPECT_TRUE(t.game.messageLog.empty());
+  EXPECT_TRUE(t.messages.records.empty());
   EXPECT_TRUE(t.game.acceptsInput("helps"));
 }
 

@@ -39,14 +39,16 @@ struct TestGame {
   ScriptedRandom random;
   std::filesystem::path dir = freshDataDir();
   Game game{dialogs, random, dir};
+  MessageLog messages;  // every box the game showed
 
+  TestGame() { game.setRecorder(&messages); }
   ~TestGame() {
     std::error_code ec;
     std::filesystem::permissions(dir / "datax", std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(dir, ec);
   }
-  GameState& state() { return game.state; }
+  GameState& state() { return game.state(); }
   void draws(std::initializer_list<double> rs) {
     for (double r : rs) random.push(r);
   }

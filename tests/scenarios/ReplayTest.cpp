@@ -38,12 +38,12 @@ struct Driver : ::testing::Test {
   // The main window shown, as after a new game, with lucky work's numbers.
   void mainWindow() {
     Game& g = r->game();
-    g.state.money = 2000;
-    g.state.vitality = 200;
-    g.state.stamina = 200;
-    g.ensure("main");
-    g.hide("start");
-    g.show("main", false);
+    g.state().money = 2000;
+    g.state().vitality = 200;
+    g.state().stamina = 200;
+    g.ensure(ScreenId::Main);
+    g.hide(ScreenId::Start);
+    g.show(ScreenId::Main, false);
   }
 };
 
@@ -230,7 +230,7 @@ TEST_F(Driver, ADoubleClickOnABuyButtonBuysAtItsRelease) {
   ASSERT_TRUE(r->feed(R"({"op":"event","screen":"shops","control":"buygoods","kind":"release"})").empty());
   EXPECT_EQ(dump()["state"]["money"], 1998);
 
-  r->game().state.inventory.set(24, "550010000000000000000000000000000000000000000000000000000000000000000");
+  r->game().state().inventory.set(24, "550010000000000000000000000000000000000000000000000000000000000000000");
   r->game().refreshItemIcons();
   ASSERT_TRUE(
       r->feed(R"({"op":"event","screen":"shops","control":"playergoods","index":24,"kind":"press","button":"middle"})")
@@ -242,7 +242,7 @@ TEST_F(Driver, ADoubleClickOnABuyButtonBuysAtItsRelease) {
 
 TEST_F(Driver, ControlsDumpTheFieldsOfTheirKind) {
   mainWindow();
-  r->game().state.money = 2.5;
+  r->game().state().money = 2.5;
   Json d = dump();
   EXPECT_EQ(d["state"]["money"], 2.5);
   const Json& main = d["screens"]["main"]["controls"];
@@ -296,11 +296,11 @@ TEST_F(Driver, RandomPlayKeepsTheGameWhole) {
   for (int step = 0; step < 5000; ++step) {
     if (r->ended()) r = std::make_unique<Replay>(dir);  // the game is started again
     Game& g = r->game();
-    for (const auto& item : g.state.inventory)
+    for (const auto& item : g.state().inventory)
       ASSERT_TRUE(item.empty() || charCount(item) == 69) << "step " << step << ": " << item;
-    for (const auto& item : g.state.equipment)
+    for (const auto& item : g.state().equipment)
       ASSERT_TRUE(item.empty() || charCount(item) == 69) << "step " << step << ": " << item;
-    ASSERT_GE(g.state.money, 0) << "step " << step;
+    ASSERT_GE(g.state().money, 0) << "step " << step;
     if (step % 100 == 0) {
       auto out = r->feed(R"({"op":"dump"})");
       ASSERT_EQ(out.size(), 1u);

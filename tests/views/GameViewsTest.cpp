@@ -184,10 +184,10 @@ void GameViewsTest::newGameLeadsToTheMainWindow() {
   compareWithModel(main, *p.game.screen("main"));
   // The figure plays the file the game chose, found in the data folder.
   auto* figure = qobject_cast<QLabel*>(p.widget("main", "playerpic_d"));
-  QVERIFY(!p.game.animationPath.empty());
+  QVERIFY(!p.game.animationPath().empty());
   QVERIFY(figure && figure->movie() && figure->movie()->isValid());
   QCOMPARE(QFileInfo(figure->movie()->fileName()).fileName(),
-           QFileInfo(QString::fromStdString(p.game.animationPath)).fileName());
+           QFileInfo(QString::fromStdString(p.game.animationPath())).fileName());
   QVERIFY(p.views.timer("rqtime")->isActive());
   QCOMPARE(p.views.timer("rqtime")->interval(), 3000);
 }
@@ -224,13 +224,13 @@ void GameViewsTest::exitAsksFirst() {
   p.click("main", "exit");
   QCOMPARE(p.dialogs.shown.back(), std::string("真的要退出游戏吗？"));
   QVERIFY(p.shown("main"));
-  QVERIFY(!p.game.exited);
+  QVERIFY(!p.game.exited());
   QCOMPARE(ended.count(), 0);
 
   p.dialogs.answers = {true};
   p.click("main", "Image2");
   QCOMPARE(p.dialogs.shown.back(), std::string("真的要退出游戏吗？"));
-  QVERIFY(p.game.exited);
+  QVERIFY(p.game.exited());
   QCOMPARE(ended.count(), 1);
   QVERIFY(!p.shown("main"));
   QVERIFY(!p.views.timer("rqtime")->isActive());
@@ -244,7 +244,7 @@ void GameViewsTest::closeBoxEndsTheGameWithoutAQuestion() {
   p.win("main")->close();
   QCOMPARE(ended.count(), 1);
   QCOMPARE(p.dialogs.shown.size(), asked);
-  QVERIFY(p.game.exited);
+  QVERIFY(p.game.exited());
 }
 
 void GameViewsTest::restartGoesBackToTheStartScreen() {

@@ -21,8 +21,6 @@
 
 namespace {
 
-const char* SCREENS[] = {"start", "come", "main", "shops", "hecheng", "dagong", "chs", "helps", "savegame", "loadgame"};
-
 QString fileName(QString key) {
   for (QChar& c : key)
     if (c == QLatin1Char(':') || c == QLatin1Char('/') || c == QLatin1Char('+')) c = QLatin1Char('_');
@@ -51,9 +49,8 @@ QMap<QString, QSize> allKeys() {
   keys.insert(QStringLiteral("deco:main1"), twips(345, 2415));
   keys.insert(QStringLiteral("deco:main13"), twips(135, 135));
   keys.insert(QStringLiteral("deco:help"), twips(1620, 2400));
-  for (const char* name : SCREENS) {
-    auto s = zxj::makeScreen(name);
-    if (!s) continue;
+  for (const zxj::ScreenInfo& info : zxj::SCREENS) {
+    auto s = info.make();
     if (!s->background.empty())
       keys.insert(QString::fromStdString(s->background), twips(s->width, s->height));
     for (const zxj::Control& c : s->controls)
@@ -96,9 +93,9 @@ bool writePngs(const QString& out) {
   const QMap<QString, QSize> keys = allKeys();
   for (auto it = keys.begin(); it != keys.end(); ++it)
     if (!zxj::art::render(it.key(), it.value(), 2).save(out + QLatin1Char('/') + fileName(it.key()))) return false;
-  for (const char* name : SCREENS) {
-    auto s = zxj::makeScreen(name);
-    if (s && !screenShot(*s).save(out + QStringLiteral("/screen-") + QLatin1String(name) + QStringLiteral(".png")))
+  for (const zxj::ScreenInfo& info : zxj::SCREENS) {
+    auto s = info.make();
+    if (!screenShot(*s).save(out + QStringLiteral("/screen-") + QLatin1String(info.name) + QStringLiteral(".png")))
       return false;
   }
   // Contact sheets: items, then the people and pets.

@@ -13,11 +13,6 @@ struct Refused {
   std::string why;
 };
 
-// A question asked with no answer queued: the input is abandoned.
-struct NoAnswer {
-  std::string question;
-};
-
 constexpr long long MAX_TICKS = 1000000;
 
 const Json& field(const Json& op, const char* name) {
@@ -104,7 +99,10 @@ Json error(const std::string& why) { return Json{{"error", why}}; }
 }  // namespace
 
 bool QueuedDialogs::ask(const std::string& question) {
-  if (answers.empty()) throw NoAnswer{question};
+  if (answers.empty()) {
+    if (!unanswered) unanswered = question;
+    return false;
+  }
   bool a = answers.front();
   answers.pop_front();
   return a;
@@ -217,6 +215,7 @@ Json dumpScreen(const Game& g, const Screen& s) {
 Replay::Replay(std::filesystem::path dir) {
   std::filesystem::create_directories(dir / "datax" / "rwani");
   game_ = std::make_unique<Game>(dialogs_, random_, std::move(dir));
+  game_->setRecorder(&messages_);
   game_->start();
 }
 
@@ -225,21 +224,21 @@ Replay::~Replay() = default;
 Json Replay::dump() {
   Game& g = *game_;
   Json j;
-  j["state"] = dumpState(g.state);
+  j["state"] = dumpState(g.state());
   Json screens = Json::object();
   for (const std::string& n : g.existingScreens())
     if (const Screen* s = g.screen(n)) screens[n] = dumpScreen(g, *s);
   j["screens"] = screens;
   Json messages = Json::array();
-  for (const MessageRecord& m : g.messageLog) {
+  for (const MessageRecord& m : messages_.records) {
     messages.push_back({{"text", m.text},
                         {"title", m.title},
                         {"buttons", m.yesNo ? "yesno" : "ok"},
                         {"answer", m.yesNo ? (m.answer ? "yes" : "no") : "ok"}});
   }
-  g.messageLog.clear();
+  messages_.records.clear();
   j["messages"] = messages;
-  j["animation"] = g.animationPath;
+  j["animation"] = g.animationPath();
   return j;
 }
 
@@ -269,7 +268,7 @@ std::vector<Json> Replay::handle(std::string_view line) {
   }
   std::vector<Json> out;
   if (!why.empty()) out.push_back(error(why));
-  if (game_->exited) {
+  if (game_->exited()) {
     ended_ = true;
     out.push_back(Json{{"exited", true}});
   }
@@ -305,17 +304,17 @@ std::string Replay::run(const Json& op) {
     return {};
   }
   if (name == "event" || name == "type" || name == "select" || name == "tick" || name == "close") {
-    // A question with no answer abandons the input; questions come before
-    // any change, and the state and the message log are put back anyway.
-    const GameState before = game_->state;
-    const std::size_t shown = game_->messageLog.size();
-    try {
-      return dispatch(op);
-    } catch (const NoAnswer& q) {
-      game_->state = before;
-      game_->messageLog.resize(shown);
-      return "no answer queued for the question \"" + q.question + "\"";
+    // A question with no answer is answered No. Every question comes
+    // before its handler changes anything, so the input changed nothing:
+    // the driver refuses it, and the boxes it showed are not reported.
+    const std::size_t shown = messages_.records.size();
+    dialogs_.unanswered.reset();
+    std::string why = dispatch(op);
+    if (dialogs_.unanswered) {
+      messages_.records.resize(shown);
+      return "no answer queued for the question \"" + *dialogs_.unanswered + "\"";
     }
+    return why;
   }
   return "unknown op \"" + name + "\"";
 }
@@ -325,8 +324,12 @@ std::string Replay::dispatch(const Json& op) {
   Game& g = *game_;
   if (name == "tick") {
     const std::string t = text(op, "timer");
-    if (t != "rqtime" && t != "point_1" && t != "point_2" && t != "jisi")
-      return "unknown timer \"" + t + "\" (rqtime, point_1, point_2 or jisi)";
+    if (!timerInfo(t)) {
+      std::string known;
+      for (std::size_t i = 0; i < TIMERS.size(); ++i)
+        known += (i == 0 ? "" : i + 1 == TIMERS.size() ? " or " : ", ") + std::string(TIMERS[i].name);
+      return "unknown timer \"" + t + "\" (" + known + ")";
+    }
     return g.tick(t, static_cast<int>(integer(op, "count", 1, 1, MAX_TICKS)));
   }
   const std::string screen = text(op, "screen");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,12 @@ namespace zxj::replay {
 
 using Json = nlohmann::ordered_json;
 
-// Yes/No answers queued by the script; a question with none left aborts
-// the input that asked it.
+// Yes/No answers queued by the script. A question with none left is
+// answered No and remembered, so that the driver can refuse the input.
 class QueuedDialogs : public Dialogs {
  public:
   std::deque<bool> answers;
+  std::optional<std::string> unanswered;  // the first question without an answer
   void inform(const std::string&) override {}
   bool ask(const std::string& text) override;
 };
@@ -44,7 +46,9 @@ class Replay {
   std::size_t pendingDraws() const { return random_.pending(); }
   std::size_t pendingAnswers() const { return dialogs_.answers.size(); }
   Game& game() { return *game_; }
-  // The dump object; clears the message log.
+  // The message boxes shown since the last dump; a reader may clear them.
+  std::vector<MessageRecord>& messages() { return messages_.records; }
+  // The dump object; clears the messages.
   Json dump();
 
  private:
@@ -52,6 +56,7 @@ class Replay {
   std::string dispatch(const Json& op);
 
   QueuedDialogs dialogs_;
+  MessageLog messages_;
   ScriptedRandom random_{1};
   std::unique_ptr<Game> game_;
   bool ended_ = false;

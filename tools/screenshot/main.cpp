@@ -77,7 +77,7 @@ struct Shooter {
   }
   int firstBagSlotHolding(char kindDigit1, char kindDigit2) {
     for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
-      const std::string& item = game.state.inventory.get(i, "");
+      const std::string& item = game.state().inventory.get(i, "");
       if (item.size() >= 2 && item[0] == kindDigit1 && item[1] == kindDigit2) return i;
     }
     return 0;
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
   s.shoot("main", "main-before");
   s.click("main", "changpoints");
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
-    const std::string& item = game.state.inventory.get(i, "");
+    const std::string& item = game.state().inventory.get(i, "");
     if (item.size() > 2 && item.substr(0, 2) < "44") {
       s.dblclick("main", "playergoods", i);
       break;

@@ -132,7 +132,7 @@ std::vector<Json> Intent::next(const Game& g, std::mt19937_64& rng) {
 }
 
 Gesture Intent::buy(const Game& g, int entry) {
-  const GameState& s = g.state;
+  const GameState& s = g.state();
   const ShopEntry* e = shopEntry(entry);
   if (!e || firstFreeSlot(s) == 0 || s.money < e->price) {
     end();
@@ -143,7 +143,7 @@ Gesture Intent::buy(const Game& g, int entry) {
 }
 
 Gesture Intent::forge(const Game& g, const std::string& screen) {
-  const GameState& s = g.state;
+  const GameState& s = g.state();
   const auto is = [](int kind) { return [kind](const std::string& it) { return kindOf(it) == kind; }; };
   const int book = findBag(s, is(book_)), iron = findBag(s, is(IRON));
   if (screen == "main") {
@@ -170,7 +170,7 @@ Gesture Intent::forge(const Game& g, const std::string& screen) {
 }
 
 Gesture Intent::wear(const Game& g, const std::string& screen) {
-  const GameState& s = g.state;
+  const GameState& s = g.state();
   if (screen == "shops" || screen == "hecheng") return click(screen, "Image1");
   if (screen != "main") return {};
   if (pendingAttributeChange(s)) {
@@ -185,7 +185,7 @@ Gesture Intent::wear(const Game& g, const std::string& screen) {
 }
 
 Gesture Intent::synthesise(const Game& g, const std::string& screen) {
-  const GameState& s = g.state;
+  const GameState& s = g.state();
   const auto pair = gemPair(s);
   if (screen == "main") {
     if (s.stamina < FORGE_STAMINA) return wait();
@@ -209,7 +209,7 @@ Gesture Intent::synthesise(const Game& g, const std::string& screen) {
 }
 
 Gesture Intent::inlay(const Game& g, const std::string& screen) {
-  const GameState& s = g.state;
+  const GameState& s = g.state();
   const auto pair = inlayPair(s);
   // An item of forging level 0 takes a bought gem that suits it.
   int entry = 0;
@@ -249,7 +249,7 @@ Gesture Intent::save(const Game& g, const std::string& screen) {
   if (screen == "shops" || screen == "hecheng") return click(screen, "Image1");
   if (screen == "main") return click("main", "save1");
   if (screen != "savegame") return {};
-  if (g.state.saveSlot != slot_) return click("savegame", "savenums", slot_);
+  if (g.state().saveSlot != slot_) return click("savegame", "savenums", slot_);
   end();
   return click("savegame", "save");  // the answer to its question is the player's whim
 }
@@ -262,11 +262,11 @@ Gesture Intent::load(const Game& g, const std::string& screen) {
   // A slot that holds something, if any does.
   int slot = slot_;
   for (int n = 1; n <= SLOT_COUNT; ++n)
-    if (readSaveLine(g.dataDir, (slot_ + n - 1) % SLOT_COUNT + 1)) {
+    if (readSaveLine(g.dataDir(), (slot_ + n - 1) % SLOT_COUNT + 1)) {
       slot = (slot_ + n - 1) % SLOT_COUNT + 1;
       break;
     }
-  if (g.state.loadSlot != slot) return click("loadgame", "savenums", slot);
+  if (g.state().loadSlot != slot) return click("loadgame", "savenums", slot);
   end();
   return click("loadgame", "load");
 }

@@ -119,7 +119,7 @@ std::string checkNumbers(const GameState& s, bool staminaAboveCap) {
 
 // The main window's texts against the stored fields they show.
 std::string checkDisplay(const Game& g) {
-  const GameState& s = g.state;
+  const GameState& s = g.state();
   const MainDisplay& d = s.display;
   if (s.race != raceOfSect(s.sect)) return "race " + quoted(s.race) + " is not the race of sect " + quoted(s.sect);
 
@@ -172,7 +172,7 @@ std::string checkDisplay(const Game& g) {
   const std::size_t p = charPos(CHARACTER_KEYS, firstChar(s.characterName));
   if (p >= 1 && p <= ANIMATION_LETTERS.size()) {
     const std::string file = animationFile(ANIMATION_LETTERS[p - 1], digit);
-    if (g.animationPath != file) return "the animation plays " + quoted(g.animationPath) + ", not " + quoted(file);
+    if (g.animationPath() != file) return "the animation plays " + quoted(g.animationPath()) + ", not " + quoted(file);
   }
   return {};
 }
@@ -182,7 +182,7 @@ bool mainExists(const Game& g) { return g.screen("main") != nullptr; }
 // Every picture and text that mirrors the bag, the worn items, the bench,
 // the money and the slot files, on every screen that exists.
 std::string checkMirrors(const Game& g) {
-  const GameState& s = g.state;
+  const GameState& s = g.state();
   for (const char* name : {"main", "shops", "hecheng"}) {
     const Screen* v = g.screen(name);
     if (!v) continue;
@@ -220,7 +220,7 @@ std::string checkMirrors(const Game& g) {
     if (!v || !v->visible) continue;
     for (int n = 1; n <= SLOT_COUNT; ++n) {
       const Control* c = v->find("savenums", n);
-      const auto line = readSaveLine(g.dataDir, n);
+      const auto line = readSaveLine(g.dataDir(), n);
       // Every line the game writes is a record under both bounds.
       const std::string want = line && isRecordLine(*line, RECORD_BOUND) ? "have_r" : "none_r";
       if (c && c->picture != want)
@@ -239,7 +239,7 @@ std::string checkMirrors(const Game& g) {
 }  // namespace
 
 std::string checkState(const Game& g, bool staminaAboveCap) {
-  const GameState& s = g.state;
+  const GameState& s = g.state();
   if (auto w = checkItems(s); !w.empty()) return w;
   const Screen* bench = g.screen("hecheng");
   if ((!bench || !bench->visible) && (!s.benchSlot1.empty() || !s.benchSlot2.empty()))
@@ -248,7 +248,7 @@ std::string checkState(const Game& g, bool staminaAboveCap) {
   if (auto w = checkMirrors(g); !w.empty()) return w;
   if (mainExists(g) && !s.characterName.empty())
     if (auto w = checkDisplay(g); !w.empty()) return w;
-  if (!g.exited) {
+  if (!g.exited()) {
     bool any = false;
     for (const auto& n : g.existingScreens()) any = any || g.acceptsInput(n);
     if (!any) return "no window takes input: the player is stuck";
@@ -284,7 +284,7 @@ std::string compareRecord(const SaveRecord& r, const GameState& s) {
 }
 
 std::string checkStep(const GameState& b, const Game& g, const Step& st, Coverage& cov) {
-  const GameState& a = g.state;
+  const GameState& a = g.state();
   if (st.created) {
     ++cov.newGames;
     if (a.money != 2000 || a.vitality != 200 || a.stamina != 200 || a.freePoints != 890 || a.popularity != 0)

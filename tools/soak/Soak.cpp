@@ -41,7 +41,7 @@ const std::vector<std::string> NAME_PIECES = {"a", "Z", "7", "0", " ", "+", "!",
                                               "한", "\u3000", "\u00a0", "é", "ー", "\\", "\""};
 
 // Timers the player can make fire, and how often.
-const std::vector<std::string> TIMERS = {"rqtime", "rqtime", "rqtime", "jisi", "jisi", "point_1", "point_2"};
+const std::vector<std::string> TIMER_PICKS = {"rqtime", "rqtime", "rqtime", "jisi", "jisi", "point_1", "point_2"};
 
 std::string slotFiles(const fs::path& dir) { return (dir / "datax").string(); }
 
@@ -178,9 +178,9 @@ class Player {
   // leave the game.
   double weight(const std::string& screen, const Control& c) {
     // A player aims at the bag slots that hold something.
-    if (c.name == "playergoods" && game().state.inventory.get(c.index, "").empty()) return 0.2;
+    if (c.name == "playergoods" && game().state().inventory.get(c.index, "").empty()) return 0.2;
     // and crafts once both bench slots are filled.
-    const bool benchFull = !game().state.benchSlot1.empty() && !game().state.benchSlot2.empty();
+    const bool benchFull = !game().state().benchSlot1.empty() && !game().state().benchSlot2.empty();
     if (screen == "hecheng" && (c.name == "makegoods" || c.name == "hechenggoods" || c.name == "addstonegoods"))
       return benchFull ? 4 : 0.3;
     if (screen == "hecheng" && c.name == "playergoods" && benchFull) return 0.3;
@@ -205,7 +205,7 @@ class Player {
   }
 
   void planTick() {
-    const std::string timer = pick(TIMERS);
+    const std::string timer = pick(TIMER_PICKS);
     int count = 1 + below(timer == "rqtime" ? 10 : 5);
     if (timer == "rqtime" && chance(0.05)) count = 100 + below(2000);
     gesture_.push_back(Json{{"op", "tick"}, {"timer", timer}, {"count", count}});
@@ -234,7 +234,7 @@ class Player {
       add("press", "left"), add("release", "left"), add("click", "left"), add("dblclick", "left"), add("release", "left");
     } else if (r < 0.85) {
       add("press", "left");
-      const std::string timer = control == "point1" ? "point_1" : control == "point2" ? "point_2" : pick(TIMERS);
+      const std::string timer = control == "point1" ? "point_1" : control == "point2" ? "point_2" : pick(TIMER_PICKS);
       for (int i = below(3); i >= 0; --i)
         gesture_.push_back(Json{{"op", "tick"}, {"timer", timer}, {"count", 1 + below(chance(0.2) ? 900 : 30)}});
       add("release", "left");
@@ -298,13 +298,13 @@ class Player {
                                 !secondPress_.is_null() && target(secondPress_) == target(op);
     secondPress_ = Json();
     if (op["op"] == "event" && op.value("kind", "") == "dblclick") {
-      const Screen* s = game().screen(op["screen"]);
+      const Screen* s = game().screen(op["screen"].get<std::string>());
       const Control* c = s ? s->find(op["control"], op.value("index", -1)) : nullptr;
       if (op["control"] == BACKGROUND || (c && !c->ownDoubleClick)) secondPress_ = op;
     }
 
-    const GameState before = game().state;
-    game().messageLog.clear();
+    const GameState before = game().state();
+    replay_->messages().clear();
     for (const Json& j : replay_->handle(line))
       if (j.contains("error")) failure_ = "the game refused an input a player can give: " + j["error"].get<std::string>();
     if (!failure_.empty()) return false;
@@ -319,8 +319,8 @@ class Player {
     st.timer = op.value("timer", "");
     st.count = op.value("count", 1);
     st.completesClick = completesClick;
-    for (const MessageRecord& m : game().messageLog) st.answeredYes = st.answeredYes || (m.yesNo && m.answer);
-    game().messageLog.clear();
+    for (const MessageRecord& m : replay_->messages()) st.answeredYes = st.answeredYes || (m.yesNo && m.answer);
+    replay_->messages().clear();
     st.created = st.leftClicked("come", "enter") && game().screen("come") == nullptr;
     if (st.leftClicked("loadgame", "load") && st.answeredYes) {
       if (auto line = readSaveLine(dir_, before.loadSlot)) st.slotRecord = parseSaveLine(*line);
@@ -332,10 +332,10 @@ class Player {
 
     failure_ = checkStep(before, game(), st, cov_);
     if (failure_.empty()) {
-      if (st.leftClicked("helps", "Image3") && game().state.stamina > ENERGY_CAP) staminaAboveCap_ = true;
+      if (st.leftClicked("helps", "Image3") && game().state().stamina > ENERGY_CAP) staminaAboveCap_ = true;
       failure_ = checkState(game(), staminaAboveCap_);
     }
-    if (failure_.empty()) failure_ = slots_.check(game().state, saved);
+    if (failure_.empty()) failure_ = slots_.check(game().state(), saved);
     return failure_.empty();
   }
 
@@ -471,7 +471,7 @@ int runTicks(const Options& o, std::ostream& out, std::ostream& err) {
   while (done < total) {
     if (done == bonusAt) {
       failure = play({{"main", "help"}, {"helps", "Image3"}, {"helps", "Image3"}, {"helps", "Image2"}});
-      aboveCap = aboveCap || g.state.stamina > ENERGY_CAP;
+      aboveCap = aboveCap || g.state().stamina > ENERGY_CAP;
     }
     if (done == hideAt) failure = play({{"main", "dagongs"}, {"dagong", "Command1"}, {"dagong", "Command1"},
                                         {"dagong", "Image1"}, {"main", "restart"}});
@@ -479,11 +479,11 @@ int runTicks(const Options& o, std::ostream& out, std::ostream& err) {
     long long n = batches[std::uniform_int_distribution<int>(0, std::size(batches) - 1)(rng)];
     for (long long edge : {bonusAt, hideAt, total})
       if (done < edge) n = std::min(n, edge - done);
-    const GameState before = g.state;
+    const GameState before = g.state();
     g.tick("rqtime", static_cast<int>(n));
     done += n;
     const auto grown = [&](int v) { return v < ENERGY_CAP ? std::min<long long>(v + n, ENERGY_CAP) : v; };
-    const GameState& s = g.state;
+    const GameState& s = g.state();
     if (s.vitality != grown(before.vitality) || s.stamina != grown(before.stamina))
       return fail("after " + std::to_string(n) + " ticks vitality " + std::to_string(before.vitality) + " → " +
                   std::to_string(s.vitality) + ", stamina " + std::to_string(before.stamina) + " → " +
@@ -494,7 +494,7 @@ int runTicks(const Options& o, std::ostream& out, std::ostream& err) {
     if (auto w = checkState(g, aboveCap); !w.empty()) return fail(w);
   }
   if (!aboveCap) return fail("the help bonus never lifted stamina above the cap");
-  out << "soak: " << done << " regeneration ticks, vitality " << g.state.vitality << ", stamina " << g.state.stamina
+  out << "soak: " << done << " regeneration ticks, vitality " << g.state().vitality << ", stamina " << g.state().stamina
       << ", every cap held\n";
   dir.done(true);
   return 0;

@@ -702,13 +702,10 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
   } else if (name == QLatin1String("main")) {
     mainBackground(p, r);
   } else {
-    static const QHash<QString, QString> TITLES = {
-        {QStringLiteral("come"), QStringLiteral("建立您的人物")}, {QStringLiteral("shops"), QStringLiteral("商店")},      {QStringLiteral("hecheng"), QStringLiteral("打造")},
-        {QStringLiteral("dagong"), QStringLiteral("幸运打工")},   {QStringLiteral("chs"), QStringLiteral("称谓")},       {QStringLiteral("helps"), QStringLiteral("帮助")},
-        {QStringLiteral("savegame"), QStringLiteral("储存游戏")}, {QStringLiteral("loadgame"), QStringLiteral("读取游戏")}};
-    QString title = TITLES.value(name);
+    const zxj::ScreenInfo* info = zxj::screenInfo(name.toStdString());
+    QString title = info ? QString::fromUtf8(info->banner) : QString();
     std::unique_ptr<zxj::Screen> model;
-    if (TITLES.contains(name)) model = zxj::makeScreen(name.toStdString());
+    if (info) model = info->make();
     // The title bar fits above the highest control (close marks aside).
     qreal barH = 24;
     qreal scale = 1;

@@ -1,0 +1,50 @@
+#pragma once
+// Every screen of the game, named once: its id, the name the views, the
+// driver and the art know it by, its window caption, and the banner its
+// background picture shows. Every timer likewise.
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace zxj {
+
+class Screen;
+
+enum class ScreenId { Start, Come, Main, Titles, Help, Shop, Bench, Lucky, Save, Load };
+
+struct ScreenInfo {
+  ScreenId id;
+  const char* name;
+  const char* caption;
+  const char* banner;  // drawn on the background; "" for none
+  std::unique_ptr<Screen> (*make)();
+};
+
+extern const std::array<ScreenInfo, 10> SCREENS;
+
+const ScreenInfo& screenInfo(ScreenId id);
+// nullptr for a name that is no screen.
+const ScreenInfo* screenInfo(std::string_view name);
+
+// The model of a screen, created hidden; nullptr for an unknown name.
+std::unique_ptr<Screen> makeScreen(ScreenId id);
+std::unique_ptr<Screen> makeScreen(std::string_view name);
+
+struct TimerInfo {
+  const char* name;
+  ScreenId screen;
+  int intervalMs;
+  bool running;  // from the screen's creation on
+};
+
+inline constexpr std::array<TimerInfo, 4> TIMERS = {{
+    {"rqtime", ScreenId::Main, 3000, true},     // regeneration
+    {"point_1", ScreenId::Main, 100, false},    // + held
+    {"point_2", ScreenId::Main, 100, false},    // − held
+    {"jisi", ScreenId::Lucky, 100, false},      // the lucky-work light
+}};
+
+// nullptr for a name that is no timer.
+const TimerInfo* timerInfo(std::string_view name);
+
+}  // namespace zxj
