@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
   // Pictures are drawn at the screen's own pixel ratio, so fractional scales stay crisp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication app(qtArgc, qtArgv.data());
-  // The short name names the user's data folder; the window titles are Chinese.
+  // The short name names the user's data folder. No display name: it would
+  // be appended to every caption the window manager shows.
   QApplication::setApplicationName(QStringLiteral("zhuxingji"));
-  QApplication::setApplicationDisplayName(QStringLiteral("铸星记"));
   QGuiApplication::setDesktopFileName(QStringLiteral(ZXJ_APP_ID));
 #ifdef ZXJ_STARTUP_BENCH
   zxj::bench::exitAfterFirstPaint(app);

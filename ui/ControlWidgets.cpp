@@ -1,5 +1,6 @@
 #include "ControlWidgets.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "Fonts.h"
@@ -7,7 +8,66 @@
 
 namespace zxj::ui {
 
-PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
+bool isButtonPicture(const QString& key) {
+  return key.startsWith(QLatin1String("btn:")) || key == QLatin1String("close");
+}
+
+QString keyInLook(const QString& key, Look look) {
+  if (!isButtonPicture(key)) return key;
+  switch (look) {
+    case Look::Hover: return key + QStringLiteral("~hover");
+    case Look::Down: return key + QStringLiteral("~down");
+    case Look::Normal: break;
+  }
+  return key;
+}
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_Hover);
+  setMouseTracking(true);
+}
+
+Look PictureView::look() const {
+  if (!isButtonPicture(key_)) return Look::Normal;
+  if (down_ && inside_) return Look::Down;
+  if (hovered_ && !down_) return Look::Hover;
+  return Look::Normal;
+}
+
+void PictureView::setDown(bool down) {
+  if (down == down_) return;
+  // Let go over the picture, the pointer is still on it.
+  if (!down) hovered_ = inside_ && isVisible();
+  down_ = down;
+  inside_ = true;
+  update();
+}
+
+void PictureView::enterEvent(QEnterEvent* e) {
+  QWidget::enterEvent(e);
+  hovered_ = true;
+  update();
+}
+
+void PictureView::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  hovered_ = false;
+  update();
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* e) {
+  // A held button looks pressed only while the pointer stays on it.
+  const bool inside = rect().contains(e->position().toPoint());
+  if (down_ && inside != inside_) {
+    inside_ = inside;
+    update();
+  }
+  if (!down_ && inside != hovered_) {
+    hovered_ = inside;
+    update();
+  }
+  QWidget::mouseMoveEvent(e);
+}
 
 void PictureView::setKey(const QString& key) {
   if (key == key_) return;
@@ -32,10 +92,35 @@ void PictureView::paintEvent(QPaintEvent*) {
   }
   if (key_.isEmpty()) return;
   const qreal dpr = devicePixelRatioF();
-  if (cached_.isNull() || cached_.deviceIndependentSize().toSize() != size() || cached_.devicePixelRatio() != dpr)
-    cached_ = art::picture(key_, size(), dpr);
+  const QString shown = shownKey();
+  if (cached_.isNull() || cachedKey_ != shown || cached_.deviceIndependentSize().toSize() != size() ||
+      cached_.devicePixelRatio() != dpr) {
+    cached_ = art::picture(shown, size(), dpr);
+    cachedKey_ = shown;
+  }
   const int inset = chosen_ ? 2 : 0;
   p.drawPixmap(rect().adjusted(inset, inset, -inset, -inset), cached_);
+}
+
+PictureButton::PictureButton(const QString& key, QWidget* parent) : QAbstractButton(parent), key_(key) {
+  setAttribute(Qt::WA_Hover);
+  setCursor(Qt::PointingHandCursor);
+}
+
+Look PictureButton::look() const {
+  if (isDown()) return Look::Down;
+  if (underMouse()) return Look::Hover;
+  return Look::Normal;
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawPixmap(rect(), art::picture(shownKey(), size(), devicePixelRatioF()));
+  if (hasFocus()) {
+    // The button Enter or Space would press.
+    p.setPen(QPen(QColor(0xFF, 0xE8, 0xA0), 1, Qt::DotLine));
+    p.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 2, 2);
+  }
 }
 
 LinesOverlay::LinesOverlay(QWidget* parent) : QWidget(parent) {

@@ -1,6 +1,7 @@
 #pragma once
 // The two widgets the game draws itself: a picture control and the layer
 // that carries the straight lines above every other control.
+#include <QAbstractButton>
 #include <QPixmap>
 #include <QWidget>
 #include <vector>
@@ -8,6 +9,13 @@
 #include "screens/Screen.h"
 
 namespace zxj::ui {
+
+// Picture buttons (btn:… and the close mark) change under the pointer and
+// while held down; item slots, portraits and the like keep one look.
+bool isButtonPicture(const QString& key);
+enum class Look { Normal, Hover, Down };
+// The art key of a button picture in a look ("btn:商店~hover").
+QString keyInLook(const QString& key, Look look);
 
 // Draws one picture key at the widget's size; an empty key draws nothing
 // (the control is then an invisible click area).
@@ -20,14 +28,42 @@ class PictureView : public QWidget {
   // A chosen picture (the character or pet picked) wears a bright frame.
   void setChosen(bool chosen);
   bool chosen() const { return chosen_; }
+  // The window tells a picture when a mouse button goes down on it and up.
+  void setDown(bool down);
+  // The look it shows now; always Normal for pictures that are no buttons.
+  Look look() const;
+  // The art key it draws now.
+  QString shownKey() const { return keyInLook(key_, look()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+
+ private:
+  QString key_;
+  QPixmap cached_;
+  QString cachedKey_;
+  bool chosen_ = false;
+  bool hovered_ = false;
+  bool down_ = false;
+  bool inside_ = true;  // the pointer over the picture while it is held
+};
+
+// A picture button of the game as a push button (the message boxes' buttons).
+class PictureButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  PictureButton(const QString& key, QWidget* parent);
+  Look look() const;
+  QString shownKey() const { return keyInLook(key_, look()); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   QString key_;
-  QPixmap cached_;
-  bool chosen_ = false;
 };
 
 // Covers the whole window, lets every mouse event through, draws lines.

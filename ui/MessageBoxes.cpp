@@ -1,8 +1,15 @@
 #include "MessageBoxes.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ControlWidgets.h"
+#include "Fonts.h"
+#include "art/Art.h"
 
 namespace zxj::ui {
 
@@ -15,24 +22,95 @@ QWidget* ownerWindow() {
   return nullptr;
 }
 
+// Button size of the game's screens (1080 × 330 twips).
+constexpr QSize BUTTON_SIZE(72, 24);
+
 }  // namespace
+
+GameMessageBox::GameMessageBox(const QString& text, bool yesNo, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QString::fromStdString(GAME_TITLE));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setWindowModality(Qt::ApplicationModal);
+  setPalette(windowPalette());
+  setFont(fontFor(Font{FontFace::Song, 10.5, false}));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(30, 26, 30, 22);
+  layout->setSpacing(18);
+  text_ = new QLabel(text, this);
+  text_->setTextFormat(Qt::PlainText);
+  text_->setWordWrap(true);
+  text_->setAlignment(Qt::AlignCenter);
+  text_->setMinimumWidth(220);
+  text_->setMaximumWidth(380);
+  layout->addWidget(text_, 1);
+
+  auto* row = new QHBoxLayout;
+  row->setSpacing(24);
+  row->addStretch(1);
+  yesButton_ = new PictureButton(yesNo ? QStringLiteral("btn:是") : QStringLiteral("btn:确定"), this);
+  yesButton_->setFixedSize(BUTTON_SIZE);
+  row->addWidget(yesButton_);
+  connect(yesButton_, &QAbstractButton::clicked, this, [this] { answer(true); });
+  if (yesNo) {
+    noButton_ = new PictureButton(QStringLiteral("btn:否"), this);
+    noButton_->setFixedSize(BUTTON_SIZE);
+    row->addWidget(noButton_);
+    connect(noButton_, &QAbstractButton::clicked, this, [this] { answer(false); });
+  }
+  row->addStretch(1);
+  layout->addLayout(row);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  yesButton_->setFocus();
+}
+
+void GameMessageBox::answer(bool yes) {
+  yes_ = yes;
+  if (yes)
+    accept();
+  else
+    reject();
+}
+
+void GameMessageBox::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // The default button, or the one that has the focus.
+      answer(!noButton_ || !noButton_->hasFocus());
+      return;
+    case Qt::Key_Escape: answer(!noButton_); return;
+    case Qt::Key_Y:
+      if (noButton_) answer(true);
+      return;
+    case Qt::Key_N:
+      if (noButton_) answer(false);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      if (noButton_) (yesButton_->hasFocus() ? static_cast<QWidget*>(noButton_) : yesButton_)->setFocus();
+      return;
+    default: QDialog::keyPressEvent(e);
+  }
+}
+
+void GameMessageBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawPixmap(rect(), art::picture(QStringLiteral("bg:msgbox"), size(), devicePixelRatioF()));
+}
 
 void MessageBoxes::inform(const std::string& text) {
   if (beforeShow) beforeShow();
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(GAME_TITLE), QString::fromStdString(text),
-                  QMessageBox::Ok, ownerWindow());
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+  GameMessageBox box(QString::fromStdString(text), false, ownerWindow());
   box.exec();
 }
 
 bool MessageBoxes::ask(const std::string& text) {
   if (beforeShow) beforeShow();
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(GAME_TITLE), QString::fromStdString(text),
-                  QMessageBox::Yes | QMessageBox::No, ownerWindow());
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
-  box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  GameMessageBox box(QString::fromStdString(text), true, ownerWindow());
+  box.exec();
+  return box.yes();
 }
 
 }  // namespace zxj::ui

@@ -479,6 +479,10 @@ void ScreenWindow::pointer(int slot, QMouseEvent* e, QWidget* source) {
   const Qt::MouseButton b = e->button();
   if (b != Qt::LeftButton && b != Qt::RightButton && b != Qt::MiddleButton) return;
   const QPointF pos = e->position();
+  auto* picture = qobject_cast<PictureView*>(source);
+  // A picture button looks pressed while the left button holds it down.
+  if (picture && b == Qt::LeftButton)
+    picture->setDown(e->type() != QEvent::MouseButtonRelease);
   switch (e->type()) {
     case QEvent::MouseButtonPress:
       pressedSlot_ = slot;
@@ -560,6 +564,8 @@ void ScreenWindow::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
   pressedSlot_ = -2;
   pressedButton_ = Qt::NoButton;
+  for (auto& slot : slots_)
+    if (auto* picture = qobject_cast<PictureView*>(slot.widget)) picture->setDown(false);
 }
 
 }  // namespace zxj::ui

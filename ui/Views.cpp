@@ -48,8 +48,17 @@ void Views::select(const std::string& screen, const std::string& control, int in
   send([&] { host_.select(screen, control, index, row); });
 }
 
+// A timer never stops for a message box: its tick runs even while a handler
+// waits for an answer, but never inside another tick.
 void Views::tick(const std::string& timer) {
-  send([&] { host_.tick(timer); });
+  if (host_.exited() || ticking_) return;
+  ticking_ = true;
+  const bool wasBusy = busy_;
+  busy_ = true;
+  host_.tick(timer);
+  busy_ = wasBusy;
+  ticking_ = false;
+  refresh();
 }
 
 void Views::closeBox(const std::string& screen) {

@@ -35,8 +35,9 @@ class Views : public QObject {
   ScreenWindow* window(const std::string& screen) const;
   QTimer* timer(const std::string& name) const;
 
-  // Input from the windows and the timers. Dropped while the game is busy
-  // with an earlier input (a message box is open) or has ended.
+  // Input from the windows and the timers. Mouse and keyboard input is
+  // dropped while the game is busy with an earlier input (a message box is
+  // open); timer ticks still pass. Nothing passes once the game has ended.
   void mouse(const std::string& screen, const std::string& control, int index, const MouseEvent& e);
   void type(const std::string& screen, const std::string& control, int index, const std::string& text);
   void select(const std::string& screen, const std::string& control, int index, int row);
@@ -57,6 +58,7 @@ class Views : public QObject {
   std::map<std::string, ScreenWindow*> windows_;
   std::map<std::string, QTimer*> timers_;
   bool busy_ = false;
+  bool ticking_ = false;
   bool refreshing_ = false;
   bool endedSent_ = false;
 };

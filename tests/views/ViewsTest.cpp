@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -95,6 +96,8 @@ class ViewsTest : public QObject {
   void controlsShowTheirContents();
   void laterControlsLieOnTopAndLinesAboveAll();
   void chosenPictureLooksDifferent();
+  void pictureButtonsLightUpAndPress_data();
+  void pictureButtonsLightUpAndPress();
   void mouseEventsReachTheGame_data();
   void mouseEventsReachTheGame();
   void doubleClickArrivesAsTheGameExpects();
@@ -248,6 +251,66 @@ void ViewsTest::chosenPictureLooksDifferent() {
 }
 
 // Each gesture on the real window, and what the game must hear.
+void ViewsTest::pictureButtonsLightUpAndPress_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<bool>("button");
+  QTest::newRow("button") << "btn:购买" << true;
+  QTest::newRow("two-row button") << "btn:重新开始" << true;
+  QTest::newRow("add") << "btn:+" << true;
+  QTest::newRow("close mark") << "close" << true;
+  QTest::newRow("ware") << "item:44" << false;
+  QTest::newRow("shop ware") << "shopitem:3" << false;
+  QTest::newRow("empty slot") << "nonegood" << false;
+  QTest::newRow("portrait") << "portrait:3" << false;
+  QTest::newRow("pet") << "pet:2" << false;
+  QTest::newRow("decoration") << "deco:main1" << false;
+  QTest::newRow("save slot") << "have_r" << false;
+  QTest::newRow("hidden spot") << "" << false;
+}
+
+void ViewsTest::pictureButtonsLightUpAndPress() {
+  QFETCH(QString, key);
+  QFETCH(bool, button);
+  Fixture f;
+  Control c = control("b", ControlKind::Picture, 4500, 2400, 750, 600);
+  c.picture = key.toStdString();
+  f.s.add(c);
+  f.views.refresh();
+  auto* pic = f.widget<PictureView>("b");
+  QVERIFY(pic);
+  auto shot = [&] { return pic->grab().toImage(); };
+  QCoreApplication::processEvents();
+  QTest::mouseMove(f.handle(), f.centreOf("pic", 3));
+  QCOMPARE(pic->look(), ui::Look::Normal);
+  const QImage normal = shot();
+
+  QTest::mouseMove(f.handle(), f.centreOf("b"));
+  QTRY_COMPARE(pic->look(), button ? ui::Look::Hover : ui::Look::Normal);
+  const QImage hover = shot();
+  // Far enough from the last row's press not to make a double-click of it.
+  QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+  QTest::mousePress(f.handle(), Qt::LeftButton, {}, f.centreOf("b"));
+  QCOMPARE(pic->look(), button ? ui::Look::Down : ui::Look::Normal);
+  const QImage down = shot();
+  QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, f.centreOf("b"));
+  QCOMPARE(pic->look(), button ? ui::Look::Hover : ui::Look::Normal);
+  // The game still hears the press, the release and the click.
+  QCOMPARE(f.host.mice(), (std::vector<std::string>{"press L b", "release L b", "click L b"}));
+
+  if (button) {
+    QVERIFY(hover != normal);
+    QVERIFY(down != normal);
+    QVERIFY(down != hover);
+    QCOMPARE(pic->shownKey(), key + "~hover");
+  } else {
+    QCOMPARE(hover, normal);
+    QCOMPARE(down, normal);
+    QCOMPARE(pic->shownKey(), key);
+  }
+  QTest::mouseMove(f.handle(), f.centreOf("pic", 3));
+  QTRY_COMPARE(pic->look(), ui::Look::Normal);
+}
+
 void ViewsTest::mouseEventsReachTheGame_data() {
   QTest::addColumn<QString>("gesture");
   QTest::addColumn<QString>("target");
@@ -510,16 +573,26 @@ void ViewsTest::endOfGameHidesEverything() {
 
 void ViewsTest::inputDuringAGameTurnIsDropped() {
   Fixture f;
-  // An input that arrives while the game is still busy with another (a
-  // message box is open) is not handed to it.
+  // While the game is still busy with an input (a message box is open),
+  // mouse and keyboard input is not handed to it; a timer's tick is, once.
   f.host.onInput = [&](const Input& in) {
-    if (in.what == "mouse") f.views.tick("fast");
+    if (in.what == "mouse") {
+      f.views.mouse("s", "pic", 3, {});
+      f.views.type("s", "box", -1, "乙");
+      f.views.tick("fast");
+    } else if (in.what == "tick") {
+      f.views.tick("fast");  // no tick inside a tick
+      f.views.mouse("s", "pic", 3, {});
+    }
   };
   f.views.mouse("s", "pic", 3, {});
-  QCOMPARE(f.host.log.size(), std::size_t(1));
+  QCOMPARE(f.host.log.size(), std::size_t(2));
+  QCOMPARE(f.host.log[0].what, std::string("mouse"));
+  QCOMPARE(f.host.log[1].what, std::string("tick"));
   f.host.onInput = nullptr;
   f.views.tick("fast");
-  QCOMPARE(f.host.log.size(), std::size_t(2));
+  f.views.mouse("s", "pic", 3, {});
+  QCOMPARE(f.host.log.size(), std::size_t(4));
 }
 
 void ViewsTest::animationsPlayOrShowNothing() {

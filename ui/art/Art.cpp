@@ -53,7 +53,7 @@ bool isGrandCaption(const QString& c) {
 
 }  // namespace
 
-QImage render(const QString& key, QSize logical, qreal dpr) {
+QImage render(const QString& fullKey, QSize logical, qreal dpr) {
   logical = logical.expandedTo(QSize(1, 1));
   if (dpr < 1) dpr = 1;
   QImage img(QSize(qCeil(logical.width() * dpr), qCeil(logical.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
@@ -64,6 +64,16 @@ QImage render(const QString& key, QSize logical, qreal dpr) {
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRectF r(0, 0, logical.width(), logical.height());
+  // A button's hover and pressed looks: its key with "~hover" or "~down".
+  ButtonLook look = ButtonLook::Normal;
+  QString key = fullKey;
+  if (key.endsWith(QLatin1String("~hover"))) {
+    look = ButtonLook::Hover;
+    key.chop(6);
+  } else if (key.endsWith(QLatin1String("~down"))) {
+    look = ButtonLook::Down;
+    key.chop(5);
+  }
   const int colon = key.indexOf(QLatin1Char(':'));
   const QString kind = colon < 0 ? key : key.left(colon);
   const QString arg = colon < 0 ? QString() : key.mid(colon + 1);
@@ -77,7 +87,7 @@ QImage render(const QString& key, QSize logical, qreal dpr) {
   } else if (key == QLatin1String("panel")) {
     drawPanel(p, r);
   } else if (key == QLatin1String("close")) {
-    drawClose(p, r);
+    drawClose(p, r, look);
   } else if (kind == QLatin1String("portrait") && (n = number(arg, 1, 12))) {
     drawPortrait(p, r, n, false);
   } else if (kind == QLatin1String("head") && (n = number(arg, 1, 12))) {
@@ -89,7 +99,7 @@ QImage render(const QString& key, QSize logical, qreal dpr) {
   } else if (key == QLatin1String("have_r") || key == QLatin1String("none_r")) {
     drawRecord(p, r, key == QLatin1String("have_r"));
   } else if (kind == QLatin1String("btn") && colon >= 0) {
-    drawButton(p, r, arg, isGrandCaption(arg));
+    drawButton(p, r, arg, isGrandCaption(arg), look);
   } else if (kind == QLatin1String("bg") && colon >= 0) {
     drawBackground(p, r, arg);
   } else if (kind == QLatin1String("deco") && colon >= 0) {

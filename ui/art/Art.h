@@ -4,6 +4,8 @@
 //   item:1..57, shopitem:1..14 (kind 43+n on a shop tile), nonegood, panel,
 //   close, portrait:1..12, head:1..12, figure:1..12, pet:1..4, have_r,
 //   none_r, btn:<caption>, bg:<screen>, deco:main1, deco:main13, deco:help.
+// A button key (btn:… or close) with "~hover" or "~down" appended gives the
+// button under the pointer or held down.
 // An unknown key gives a neutral placeholder of the asked size.
 #include <QImage>
 #include <QPixmap>

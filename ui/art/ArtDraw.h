@@ -35,12 +35,20 @@ void drawPortrait(QPainter& p, const QRectF& r, int character, bool button);
 // Pet 1..4 on a soft backdrop.
 void drawPet(QPainter& p, const QRectF& r, int pet);
 
+// How a picture button looks: at rest, under the pointer, held down.
+enum class ButtonLook { Normal, Hover, Down };
+
 // A picture button with its caption; `grand` for the start screen's buttons.
-void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand);
+// A button about as high as it is wide writes its caption in rows of two
+// characters, in one size whatever the caption's length.
+void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand,
+                ButtonLook look = ButtonLook::Normal);
+// The pixel size of a button's caption at rest.
+qreal buttonCaptionSize(const QRectF& r, const QString& caption, bool grand);
 // The item description panel's background.
 void drawPanel(QPainter& p, const QRectF& r);
 // The small close mark.
-void drawClose(QPainter& p, const QRectF& r);
+void drawClose(QPainter& p, const QRectF& r, ButtonLook look = ButtonLook::Normal);
 // A save slot: in colour with 有记录, or greyed with 无记录.
 void drawRecord(QPainter& p, const QRectF& r, bool have);
 // Small decorations: "main1", "main13", "help".

@@ -357,7 +357,8 @@ void mainBackground(QPainter& p, const QRectF& r) {
   p.scale(sx, sy);
   const QRectF R(0, 0, 727, 451);
   // Left and right panels.
-  QRectF left(8, 8, 444, 435), right(460, 8, 259, 435);
+  // The right panel ends above the credit line, which sits on the bare lacquer.
+  QRectF left(8, 8, 444, 435), right(460, 8, 259, 423);
   for (const QRectF& pr : {left, right}) {
     QLinearGradient g(pr.topLeft(), pr.bottomLeft());
     g.setColorAt(0, QColor(70, 36, 24, 200));
@@ -483,44 +484,100 @@ void mainBackground(QPainter& p, const QRectF& r) {
   cg.setColorAt(1, QColor(0, 0, 0, 0));
   p.fillRect(credit, cg);
   p.restore();
-  screenBorder(p, r);
+  // The bottom border sits a little lower to keep clear of the credit line.
+  screenBorder(p, r.adjusted(0, 0, 0, 3 * sy));
   Q_UNUSED(R);
 }
 
 }  // namespace
 
-void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand) {
+namespace {
+
+// Captions of buttons about as high as wide go in rows of two characters.
+bool twoRowButton(const QRectF& r, const QString& caption, bool grand) {
+  return !grand && caption.size() >= 2 && r.height() >= r.width() * 0.6;
+}
+
+QRectF buttonFace(const QRectF& r, bool grand) {
+  qreal inset = grand ? qMax<qreal>(2.5, r.height() * 0.08) : qMax<qreal>(1.8, r.height() * 0.07);
+  return r.adjusted(inset, inset, -inset, -inset);
+}
+
+QStringList captionRows(const QString& caption, bool twoRows) {
+  if (!twoRows || caption.size() <= 2) return {caption};
+  QStringList rows;
+  for (int i = 0; i < caption.size(); i += 2) rows << caption.mid(i, 2);
+  return rows;
+}
+
+}  // namespace
+
+qreal buttonCaptionSize(const QRectF& r, const QString& caption, bool grand) {
+  const QRectF face = buttonFace(r, grand);
+  const qreal ow = qMax<qreal>(0.8, face.height() * 0.06);
+  if (twoRowButton(r, caption, grand)) {
+    // One size for every caption: two characters a row, two rows.
+    QFont f = cjkFont(Face::Kai, face.height(), true);
+    const QSizeF row(face.width() - 4 - ow * 2, face.height() / 2 - ow);
+    return fitPixelSize(QStringLiteral("储存"), f, row, face.height() * 0.8);
+  }
+  QRectF text = face.adjusted(grand ? face.height() * 0.5 : 2, 0, grand ? -face.height() * 0.5 : -2, 0);
+  QFont f = cjkFont(Face::Kai, face.height() * (grand ? 0.72 : 0.8), true);
+  return fitPixelSize(caption, f, text.size() - QSizeF(ow * 2, ow), f.pixelSize());
+}
+
+void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand, ButtonLook look) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
+  const bool down = look == ButtonLook::Down;
   qreal rad = qMin(r.height(), r.width()) * (grand ? 0.3 : 0.22);
   // Outer dark rim, then a gold bevel, then the lacquer face.
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(20, 8, 4));
+  p.setBrush(look == ButtonLook::Hover ? QColor(90, 50, 10) : QColor(20, 8, 4));
   p.drawRoundedRect(r, rad, rad);
   QRectF gold = r.adjusted(1, 1, -1, -1);
   QLinearGradient gg(gold.topLeft(), gold.bottomLeft());
-  gg.setColorAt(0, QColor(255, 230, 150));
-  gg.setColorAt(0.5, QColor(180, 120, 40));
-  gg.setColorAt(1, QColor(120, 70, 20));
+  if (down) {
+    // Held down: the bevel turns over, light at the bottom.
+    gg.setColorAt(0, QColor(110, 62, 18));
+    gg.setColorAt(0.5, QColor(170, 110, 36));
+    gg.setColorAt(1, QColor(240, 210, 130));
+  } else {
+    gg.setColorAt(0, look == ButtonLook::Hover ? QColor(255, 248, 200) : QColor(255, 230, 150));
+    gg.setColorAt(0.5, look == ButtonLook::Hover ? QColor(230, 170, 60) : QColor(180, 120, 40));
+    gg.setColorAt(1, QColor(120, 70, 20));
+  }
   p.setBrush(gg);
   p.drawRoundedRect(gold, rad, rad);
-  qreal inset = grand ? qMax<qreal>(2.5, r.height() * 0.08) : qMax<qreal>(1.8, r.height() * 0.07);
-  QRectF face = r.adjusted(inset, inset, -inset, -inset);
+  QRectF face = buttonFace(r, grand);
   QLinearGradient fg(face.topLeft(), face.bottomLeft());
   QColor base = grand ? QColor(140, 28, 20) : QColor(120, 32, 22);
-  fg.setColorAt(0, base.lighter(150));
-  fg.setColorAt(0.45, base);
-  fg.setColorAt(0.55, base.darker(120));
-  fg.setColorAt(1, base.darker(170));
+  if (look == ButtonLook::Hover) base = base.lighter(145);
+  if (down) {
+    base = base.darker(135);
+    fg.setColorAt(0, base.darker(160));
+    fg.setColorAt(0.4, base);
+    fg.setColorAt(1, base.lighter(115));
+  } else {
+    fg.setColorAt(0, base.lighter(150));
+    fg.setColorAt(0.45, base);
+    fg.setColorAt(0.55, base.darker(120));
+    fg.setColorAt(1, base.darker(170));
+  }
   p.setBrush(fg);
   p.drawRoundedRect(face, rad * 0.7, rad * 0.7);
-  // Gloss on the upper half.
-  QRectF gloss = face.adjusted(1, 1, -1, -face.height() * 0.5);
-  QLinearGradient gl(gloss.topLeft(), gloss.bottomLeft());
-  gl.setColorAt(0, QColor(255, 255, 255, 70));
-  gl.setColorAt(1, QColor(255, 255, 255, 0));
-  p.setBrush(gl);
-  p.drawRoundedRect(gloss, rad * 0.6, rad * 0.6);
+  if (!down) {
+    // Gloss on the upper half.
+    QRectF gloss = face.adjusted(1, 1, -1, -face.height() * 0.5);
+    QLinearGradient gl(gloss.topLeft(), gloss.bottomLeft());
+    gl.setColorAt(0, QColor(255, 255, 255, look == ButtonLook::Hover ? 110 : 70));
+    gl.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(gl);
+    p.drawRoundedRect(gloss, rad * 0.6, rad * 0.6);
+  }
+  // A pressed face sinks: the caption moves down and to the right.
+  const QPointF shift = down ? QPointF(qMax<qreal>(1, r.height() * 0.03), qMax<qreal>(1, r.height() * 0.04)) : QPointF();
+  face.translate(shift);
   if (grand) {
     // Cloud scrolls at both ends.
     p.setPen(QPen(QColor(250, 210, 120, 200), qMax<qreal>(1, r.height() * 0.04), Qt::SolidLine, Qt::RoundCap));
@@ -535,10 +592,19 @@ void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand
       p.drawPath(cl);
     }
   }
-  QRectF text = face.adjusted(grand ? face.height() * 0.5 : 2, 0, grand ? -face.height() * 0.5 : -2, 0);
-  QFont f = cjkFont(Face::Kai, face.height() * (grand ? 0.72 : 0.8), true);
-  qreal ow = qMax<qreal>(0.8, face.height() * 0.06);
-  outlinedText(p, text, caption, f, GOLD_TOP, GOLD_BOTTOM, DARK_INK, ow);
+  const qreal ow = qMax<qreal>(0.8, face.height() * 0.06);
+  QFont f = cjkFont(Face::Kai, buttonCaptionSize(r, caption, grand), true);
+  const QColor top = look == ButtonLook::Hover ? QColor(255, 252, 225) : GOLD_TOP;
+  const QStringList rows = captionRows(caption, twoRowButton(r, caption, grand));
+  if (rows.size() == 1) {
+    QRectF text = face.adjusted(grand ? face.height() * 0.5 : 2, 0, grand ? -face.height() * 0.5 : -2, 0);
+    outlinedText(p, text, caption, f, top, GOLD_BOTTOM, DARK_INK, ow);
+  } else {
+    const qreal rowH = face.height() / rows.size();
+    for (int i = 0; i < rows.size(); ++i)
+      outlinedText(p, QRectF(face.left() + 2, face.top() + i * rowH, face.width() - 4, rowH), rows[i], f, top,
+                   GOLD_BOTTOM, DARK_INK, ow);
+  }
   p.restore();
 }
 
@@ -563,21 +629,22 @@ void drawPanel(QPainter& p, const QRectF& r) {
   p.restore();
 }
 
-void drawClose(QPainter& p, const QRectF& r) {
+void drawClose(QPainter& p, const QRectF& r, ButtonLook look) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient g(r.center() - QPointF(r.width() * 0.15, r.height() * 0.15), r.width() * 0.7);
-  g.setColorAt(0, QColor(230, 90, 60));
-  g.setColorAt(1, QColor(110, 20, 10));
-  p.setPen(QPen(QColor(240, 200, 110), 1));
+  const bool down = look == ButtonLook::Down;
+  QRadialGradient g(r.center() - QPointF(r.width() * 0.15, r.height() * 0.15) * (down ? -1 : 1), r.width() * 0.7);
+  g.setColorAt(0, look == ButtonLook::Hover ? QColor(255, 140, 100) : down ? QColor(150, 40, 24) : QColor(230, 90, 60));
+  g.setColorAt(1, down ? QColor(70, 12, 6) : QColor(110, 20, 10));
+  p.setPen(QPen(look == ButtonLook::Hover ? QColor(255, 240, 190) : QColor(240, 200, 110), look == ButtonLook::Hover ? 1.6 : 1));
   p.setBrush(g);
   p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
   qreal k = qMin(r.width(), r.height()) * 0.27;
-  QPointF c = r.center();
+  QPointF c = r.center() + (down ? QPointF(0.8, 0.8) : QPointF());
   p.setPen(QPen(QColor(40, 10, 0), 3, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(c + QPointF(-k, -k), c + QPointF(k, k));
   p.drawLine(c + QPointF(-k, k), c + QPointF(k, -k));
-  p.setPen(QPen(QColor(255, 240, 200), 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(down ? QColor(220, 190, 150) : QColor(255, 240, 200), 1.6, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(c + QPointF(-k, -k), c + QPointF(k, k));
   p.drawLine(c + QPointF(-k, k), c + QPointF(k, -k));
   p.restore();
