@@ -256,7 +256,7 @@ void MessageBoxTest::aTickDuringAQuestionIsKept() {
   QCOMPARE(tl->text(), QStringLiteral("201/1465"));
   QCOMPARE(hl->text(), QStringLiteral("201/1465"));
   // The save written after the answer holds the tick's points.
-  const auto line = readSaveLine(game.dataDir, 2);
+  const auto line = readSaveLine(game.dataDir(), 2);
   QVERIFY(line);
   GameState loaded;
   QVERIFY(applySaveLine(*line, loaded));
