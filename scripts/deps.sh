@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-arphic-uming fonts-arphic-ukai
   time
   appstream desktop-file-utils lintian
+  xvfb x11-utils openbox
 )
 
 missing=()

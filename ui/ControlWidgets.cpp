@@ -1,7 +1,11 @@
 #include "ControlWidgets.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <QTextBoundaryFinder>
+#include <cmath>
 
 #include "Fonts.h"
 #include "art/Art.h"
@@ -120,6 +124,158 @@ void PictureButton::paintEvent(QPaintEvent*) {
     // The button Enter or Space would press.
     p.setPen(QPen(QColor(0xFF, 0xE8, 0xA0), 1, Qt::DotLine));
     p.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 2, 2);
+  }
+}
+
+// --- labels ---
+
+namespace {
+
+// Rows of `text` no wider than `width`: broken at blanks where a row can
+// end there, else between characters.
+QStringList wrapRows(const QString& text, const QFontMetricsF& fm, qreal width) {
+  QStringList rows;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QString row;
+    const QStringList words = paragraph.split(QLatin1Char(' '));
+    for (int w = 0; w < words.size(); ++w) {
+      const QString word = words[w];
+      const QString joined = row.isEmpty() && w == 0 ? word : row + QLatin1Char(' ') + word;
+      if (fm.horizontalAdvance(joined) <= width || (row.isEmpty() && w == 0 && word.isEmpty())) {
+        row = joined;
+        continue;
+      }
+      if (!row.isEmpty() && fm.horizontalAdvance(word) <= width) {
+        rows << row;
+        row = word;
+        continue;
+      }
+      // A word wider than a row: cut between characters.
+      QString rest = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+      row.clear();
+      while (!rest.isEmpty()) {
+        int n = 1;
+        while (n < rest.size() && fm.horizontalAdvance(rest.left(n + 1)) <= width) ++n;
+        if (n >= rest.size()) {
+          row = rest;
+          break;
+        }
+        rows << rest.left(n);
+        rest = rest.mid(n);
+      }
+    }
+    rows << row;
+  }
+  return rows;
+}
+
+bool isPureRed(const QColor& c) { return c.red() >= 200 && c.green() <= 60 && c.blue() <= 60; }
+
+}  // namespace
+
+TextLabel::TextLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+TextLabel::Layout TextLabel::layout() const {
+  Layout out;
+  const QString all = text();
+  const QSizeF space = contentsRect().size();
+  const bool wrap = wordWrap();
+  QFont f = font();
+  const qreal full = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75;
+  // Steps towards 80 %: narrower first, then smaller as well.
+  struct Step {
+    int stretch;
+    qreal scale;
+  };
+  static const Step STEPS[] = {{100, 1.0}, {94, 1.0}, {88, 1.0}, {94, 0.94}, {90, 0.9},
+                               {88, 0.86}, {86, 0.83}, {85, 0.8}};
+  QStringList rows;
+  bool fits = false;
+  for (const Step& step : STEPS) {
+    f.setStretch(step.stretch);
+    f.setPointSizeF(full * step.scale);
+    const QFontMetricsF fm(f);
+    rows = wrap ? wrapRows(all, fm, space.width()) : all.split(QLatin1Char('\n'));
+    qreal widest = 0;
+    for (const QString& r : rows) widest = std::max(widest, fm.horizontalAdvance(r));
+    const qreal high = rows.size() * fm.height();
+    if (widest <= space.width() + 0.01 && (high <= space.height() + 0.01 || rows.size() == 1)) {
+      fits = true;
+      break;
+    }
+  }
+  const QFontMetricsF fm(f);
+  if (!fits) {
+    // Still too wide at the smallest size: the rows that have room, the last
+    // of them ending in "…".
+    const int room = std::max(1, int(std::floor((space.height() + 0.01) / fm.height())));
+    if (rows.size() > room) {
+      const QString last = rows.mid(room - 1).join(QString());
+      rows = rows.mid(0, room - 1);
+      rows << last;
+    }
+    for (QString& r : rows)
+      if (fm.horizontalAdvance(r) > space.width()) r = fm.elidedText(r, Qt::ElideRight, space.width());
+    out.elided = true;
+  }
+  const Qt::Alignment a = alignment();
+  const QPointF origin = contentsRect().topLeft();
+  qreal y = origin.y();
+  if (a & Qt::AlignVCenter) y += (space.height() - rows.size() * fm.height()) / 2;
+  for (const QString& r : rows) {
+    const qreal w = fm.horizontalAdvance(r);
+    qreal x = origin.x();
+    if (a & Qt::AlignHCenter) x += (space.width() - w) / 2;
+    if (a & Qt::AlignRight) x += space.width() - w;
+    out.rows.push_back({r, QRectF(x, y, w, fm.height())});
+    y += fm.height();
+  }
+  out.font = f;
+  return out;
+}
+
+QFont TextLabel::drawnFont() const { return layout().font; }
+std::vector<TextLabel::Row> TextLabel::rows() const { return layout().rows; }
+bool TextLabel::elided() const { return layout().elided; }
+
+QRectF TextLabel::textExtent() const {
+  QRectF r;
+  for (const Row& row : layout().rows)
+    if (!row.text.isEmpty()) r = r.isNull() ? row.rect : r.united(row.rect);
+  return r;
+}
+
+void TextLabel::paintEvent(QPaintEvent*) {
+  const Layout l = layout();
+  QPainter p(this);
+  if (autoFillBackground()) p.fillRect(rect(), palette().color(QPalette::Window));
+  p.setFont(l.font);
+  const QColor color = palette().color(QPalette::WindowText);
+  const QFontMetricsF fm(l.font);
+  if (isPureRed(color)) {
+    // Red ink on a light field: the red stays, and reads on the dark screens.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF4, 0xE8, 0xD0));
+    for (const Row& row : l.rows)
+      if (!row.text.isEmpty()) p.drawRoundedRect(row.rect.adjusted(-2, 0, 2, 0) & QRectF(rect()), 2, 2);
+  }
+  p.setPen(color);
+  for (const Row& row : l.rows) p.drawText(QPointF(row.rect.left(), row.rect.top() + fm.ascent()), row.text);
+}
+
+void GameList::focusInEvent(QFocusEvent* e) {
+  const int row = currentRow();
+  {
+    const QSignalBlocker block(this);
+    QListWidget::focusInEvent(e);
+  }
+  if (currentRow() != row) {
+    const QSignalBlocker block(this);
+    if (row < 0)
+      selectionModel()->clearCurrentIndex();
+    else
+      setCurrentRow(row);
   }
 }
 

@@ -2,6 +2,8 @@
 // The two widgets the game draws itself: a picture control and the layer
 // that carries the straight lines above every other control.
 #include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QWidget>
 #include <vector>
@@ -64,6 +66,49 @@ class PictureButton : public QAbstractButton {
 
  private:
   QString key_;
+};
+
+// A label that always shows its whole text: too wide for its space, the text
+// is drawn in a smaller and narrower font, down to about 80 %; still too
+// wide, it ends in "…". A label at least two rows high wraps, at the blanks
+// first. Pure red text gets a dark outline to stand out on the dark fields.
+class TextLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TextLabel(QWidget* parent);
+  // The font the text is drawn in now, and each drawn row.
+  struct Row {
+    QString text;
+    QRectF rect;  // label coordinates: the row's measured extent
+  };
+  QFont drawnFont() const;
+  std::vector<Row> rows() const;
+  // The smallest rectangle around every drawn row.
+  QRectF textExtent() const;
+  // Whether the text had to end in "…".
+  bool elided() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  struct Layout {
+    QFont font;
+    std::vector<Row> rows;
+    bool elided = false;
+  };
+  Layout layout() const;
+};
+
+// A list that shows no current row until the player picks one (taking the
+// focus does not pick the first).
+class GameList : public QListWidget {
+  Q_OBJECT
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent*) override;
 };
 
 // Covers the whole window, lets every mouse event through, draws lines.

@@ -8,9 +8,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
@@ -78,6 +80,15 @@ class OptionButton : public QRadioButton {
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// Long text reads easier with air between its lines.
+void spaceLines(QTextEdit* t) {
+  QTextCursor cursor(t->document());
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat f;
+  f.setLineHeight(135, QTextBlockFormat::ProportionalHeight);
+  cursor.mergeBlockFormat(f);
+}
+
 MouseButton buttonOf(Qt::MouseButton b) {
   return b == Qt::RightButton ? MouseButton::Right : b == Qt::MiddleButton ? MouseButton::Middle : MouseButton::Left;
 }
@@ -126,6 +137,11 @@ void ScreenWindow::sync(const Screen& s, bool modal, bool shown, QWidget* owner)
       placeWindow();
     }
     show();
+    placeChecks_ = 3;
+    QTimer::singleShot(400, this, [this] {
+      checkPlace();
+      placeChecks_ = 0;  // from now on the player may move it
+    });
     // Headless platforms have no stacking to change.
     static const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen") &&
                                QGuiApplication::platformName() != QLatin1String("minimal");
@@ -199,12 +215,7 @@ void ScreenWindow::build(const Screen& s) {
     const int at = static_cast<int>(slots_.size());
     QWidget* w = nullptr;
     switch (c.kind) {
-      case ControlKind::Label: {
-        auto* l = new QLabel(this);
-        l->setTextFormat(Qt::PlainText);
-        w = l;
-        break;
-      }
+      case ControlKind::Label: w = new TextLabel(this); break;
       case ControlKind::Picture: w = new PictureView(this); break;
       case ControlKind::Line: break;
       case ControlKind::TextBox: {
@@ -219,17 +230,18 @@ void ScreenWindow::build(const Screen& s) {
         break;
       }
       case ControlKind::TextArea: {
-        auto* t = new QPlainTextEdit(this);
+        auto* t = new QTextEdit(this);
         t->setReadOnly(true);
+        t->setAcceptRichText(false);
         t->setContextMenuPolicy(Qt::NoContextMenu);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        t->setLineWrapMode(QTextEdit::WidgetWidth);
         w = t;
         break;
       }
       case ControlKind::ListBox: {
-        auto* list = new QListWidget(this);
+        auto* list = new GameList(this);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(list, &QListWidget::currentRowChanged, this, [this, at](int row) {
@@ -352,12 +364,15 @@ void ScreenWindow::applyControl(Slot& slot, const Control& c) {
           break;
         }
         case ControlKind::TextArea: {
-          auto* t = static_cast<QPlainTextEdit*>(w);
+          auto* t = static_cast<QTextEdit*>(w);
           if (looks) {
             t->setFont(fontFor(c.font));
             setTextColor(t, c);
           }
-          if (fresh || old.text != c.text) t->setPlainText(plainLines(c.text));
+          if (fresh || old.text != c.text) {
+            t->setPlainText(plainLines(c.text));
+            spaceLines(t);
+          }
           w->setGeometry(r);
           break;
         }
@@ -552,6 +567,21 @@ void ScreenWindow::resizeEvent(QResizeEvent* e) {
       snapBack();
     });
   }
+}
+
+// A window's left and top are those of its outer frame. The frame is known
+// only once the window manager has put it around a shown window, so the
+// place is checked again then.
+void ScreenWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (placeChecks_ > 0) QTimer::singleShot(0, this, [this] { checkPlace(); });
+}
+
+void ScreenWindow::checkPlace() {
+  if (placeChecks_ <= 0 || !isVisible() || windowState() != Qt::WindowNoState || modelPos_.isNull()) return;
+  if (pos() == modelPos_) return;
+  --placeChecks_;
+  move(modelPos_);
 }
 
 void ScreenWindow::snapBack() {

@@ -41,6 +41,7 @@ class ScreenWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent*) override;
   void mouseDoubleClickEvent(QMouseEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void moveEvent(QMoveEvent*) override;
   void closeEvent(QCloseEvent*) override;
   void hideEvent(QHideEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +62,7 @@ class ScreenWindow : public QWidget {
   void applyGeometry(const Screen& s);
   void placeWindow();
   void snapBack();
+  void checkPlace();
   // Mouse input on control `slot` (-1: the window's background).
   void pointer(int slot, QMouseEvent* e, QWidget* source);
   void forward(int slot, MouseKind kind, MouseButton button, QPointF pos);
@@ -76,6 +78,9 @@ class ScreenWindow : public QWidget {
   bool fixedGeometry_ = true;
   bool placed_ = false;
   bool snapPending_ = false;
+  // Moves still allowed to put the frame where the model wants it once the
+  // window manager has framed a newly shown window.
+  int placeChecks_ = 0;
   quint64 updates_ = 0;
   // The control a button went down on, for the click that completes it.
   int pressedSlot_ = -2;

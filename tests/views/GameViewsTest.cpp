@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMovie>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -136,6 +137,8 @@ class GameViewsTest : public QObject {
   void mainWindowSnapsBackToItsGeometry();
   void helpOpensModalAndClosesOnARightPress();
   void quitOnTheStartScreen();
+  void titleListOpensWithNothingPicked();
+  void screensOpenAtTheirPlaceEveryTime();
 };
 
 void GameViewsTest::startScreenShowsItsButtons() {
@@ -289,7 +292,7 @@ void GameViewsTest::helpOpensModalAndClosesOnARightPress() {
   QVERIFY(p.shown("helps"));
   QCOMPARE(p.win("helps")->windowModality(), Qt::ApplicationModal);
   compareWithModel(p.win("helps"), *p.game.screen("helps"));
-  auto* text = qobject_cast<QPlainTextEdit*>(p.widget("helps", "Text1"));
+  auto* text = qobject_cast<QTextEdit*>(p.widget("helps", "Text1"));
   QVERIFY(text && text->toPlainText().contains(QStringLiteral("软件名：铸星记")));
 
   // A left click on the background leaves it open; a right press closes it.
@@ -309,6 +312,53 @@ void GameViewsTest::quitOnTheStartScreen() {
   p.click("start", "Image4");
   QCOMPARE(ended.count(), 1);
   QVERIFY(!p.shown("start"));
+}
+
+void GameViewsTest::titleListOpensWithNothingPicked() {
+  Play p;
+  QVERIFY(p.createCharacter());
+  for (int round = 0; round < 2; ++round) {
+    p.click("main", "playch");
+    QVERIFY(p.shown("chs"));
+    auto* list = qobject_cast<QListWidget*>(p.widget("chs", "chss1"));
+    QVERIFY(list && list->count() > 0);
+    // Taking the focus picks nothing, in the window nor in the game.
+    list->setFocus(Qt::TabFocusReason);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(list, &in);
+    QCOMPARE(list->currentRow(), -1);
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(p.game.screen("chs")->find("chss1")->selectedRow, -1);
+    p.click("chs", "Image2");
+    QVERIFY(!p.shown("chs"));
+  }
+}
+
+// Under a window manager the frame's corner is where the model puts the
+// window, the first time and every time after.
+void GameViewsTest::screensOpenAtTheirPlaceEveryTime() {
+  Play p;
+  QVERIFY(p.createCharacter());
+  struct Case {
+    const char* opener;
+    const char* screen;
+    const char* closer;
+  };
+  const Case cases[] = {{"shop", "shops", "Image1"}, {"make", "hecheng", "Image1"},
+                        {"dagongs", "dagong", "Image1"}, {"playch", "chs", "Image2"}};
+  for (const Case& c : cases) {
+    for (int round = 0; round < 3; ++round) {
+      p.click("main", c.opener);
+      QVERIFY(p.shown(c.screen));
+      ScreenWindow* w = p.win(c.screen);
+      const QPoint want = w->modelPosition();
+      QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().topLeft(), want, 3000);
+      QTest::qWait(500);
+      QCOMPARE(w->frameGeometry().topLeft(), want);
+      p.click(c.screen, c.closer);
+      QVERIFY(!p.shown(c.screen));
+    }
+  }
 }
 
 QTEST_MAIN(GameViewsTest)

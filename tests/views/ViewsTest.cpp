@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMovie>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -195,7 +195,7 @@ void ViewsTest::controlsShowTheirContents() {
   QCOMPARE(box->text(), QStringLiteral("甲乙"));
   QCOMPARE(box->maxLength(), 4);
 
-  auto* area = f.widget<QPlainTextEdit>("area");
+  auto* area = f.widget<QTextEdit>("area");
   QCOMPARE(area->toPlainText(), QStringLiteral("\n第一行\n第二行"));
   QVERIFY(area->isReadOnly());
   QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

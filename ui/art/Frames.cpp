@@ -787,8 +787,23 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
       }
       barH = qBound<qreal>(0, minTop - 10, 26);
     }
-    screenFrame(p, r, title.isEmpty() ? QString() : title, barH, qHash(name));
+    // The help text reaches almost to the top: its title stands large on a
+    // plaque beside the text instead.
+    const bool helpBanner = name == QLatin1String("helps");
+    screenFrame(p, r, helpBanner ? QString() : title, barH, qHash(name));
     if (model) modelWells(p, *model, scale);
+    if (helpBanner) {
+      const QRectF plaque(r.width() * 0.765, r.height() * 0.08, r.width() * 0.2, r.height() * 0.13);
+      QLinearGradient pg(plaque.topLeft(), plaque.bottomLeft());
+      pg.setColorAt(0, QColor(130, 30, 20));
+      pg.setColorAt(1, QColor(60, 12, 8));
+      p.setPen(QPen(QColor(230, 180, 80), 1.5));
+      p.setBrush(pg);
+      p.drawRoundedRect(plaque, 6, 6);
+      goldFrame(p, plaque.adjusted(3, 3, -3, -3), 1);
+      outlinedText(p, plaque.adjusted(8, 4, -8, -4), title, cjkFont(Face::Kai, plaque.height() * 0.62, true), GOLD_TOP,
+                   GOLD_BOTTOM, DARK_INK, 1.5);
+    }
     if (name == QLatin1String("dagong")) luckyWheel(p, r);
     if (name == QLatin1String("come")) {
       // A lit floor where the chosen figure stands.
