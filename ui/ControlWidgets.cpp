@@ -191,6 +191,8 @@ TextLabel::Layout TextLabel::layout() const {
                                {88, 0.86}, {86, 0.83}, {85, 0.8}};
   QStringList rows;
   bool fits = false;
+  // A single row that is only too high keeps the largest size it is wide enough at.
+  const Step* wideEnough = nullptr;
   for (const Step& step : STEPS) {
     f.setStretch(step.stretch);
     f.setPointSizeF(full * step.scale);
@@ -198,11 +200,18 @@ TextLabel::Layout TextLabel::layout() const {
     rows = wrap ? wrapRows(all, fm, space.width()) : all.split(QLatin1Char('\n'));
     qreal widest = 0;
     for (const QString& r : rows) widest = std::max(widest, fm.horizontalAdvance(r));
-    const qreal high = rows.size() * fm.height();
-    if (widest <= space.width() + 0.01 && (high <= space.height() + 0.01 || rows.size() == 1)) {
+    const bool wide = widest <= space.width() + 0.01;
+    if (wide && !wideEnough && rows.size() == 1) wideEnough = &step;
+    if (wide && rows.size() * fm.height() <= space.height() + 0.01) {
       fits = true;
       break;
     }
+  }
+  if (!fits && wideEnough) {
+    f.setStretch(wideEnough->stretch);
+    f.setPointSizeF(full * wideEnough->scale);
+    rows = QStringList{all};
+    fits = true;
   }
   const QFontMetricsF fm(f);
   if (!fits) {
