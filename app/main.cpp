@@ -16,11 +16,15 @@
 #include "Host.h"
 #include "MessageBoxes.h"
 #include "StartPictures.h"
+#include "WindowSurfaces.h"
 #include "Views.h"
 #include "state/Random.h"
 
 #ifdef ZXJ_STARTUP_BENCH
 #include "FirstPaint.h"
+#endif
+#ifdef ZXJ_TOUR_BENCH
+#include "Tour.h"
 #endif
 
 namespace {
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
 #endif
   zxj::ui::prepareApplication();
   zxj::app::prepareStartPictures();
+  app.installEventFilter(new zxj::app::WindowSurfaces(&app));
   // The game alone decides when it ends, not the last window to go.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -85,5 +90,8 @@ int main(int argc, char** argv) {
   game.start();
   views.refresh();
   if (game.exited()) return 0;
+#ifdef ZXJ_TOUR_BENCH
+  zxj::bench::playTour(views, game);
+#endif
   return app.exec();
 }

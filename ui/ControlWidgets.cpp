@@ -288,6 +288,8 @@ void GameList::focusInEvent(QFocusEvent* e) {
   }
 }
 
+void PictureView::hideEvent(QHideEvent*) { cached_ = QPixmap(); }
+
 LinesOverlay::LinesOverlay(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);

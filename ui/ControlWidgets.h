@@ -42,6 +42,8 @@ class PictureView : public QWidget {
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
+  // A closed screen lets its pictures go back to the art cache.
+  void hideEvent(QHideEvent*) override;
 
  private:
   QString key_;

@@ -1,6 +1,11 @@
 #include "Art.h"
 
 #include <QHash>
+#include <QStringList>
+#include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
@@ -129,11 +134,76 @@ void preparePicture(const QString& key, QSize logical, qreal dpr, std::function<
   prepared().insert(pictureId(key, logical, dpr), std::move(load));
 }
 
+namespace {
+
+// The pictures drawn so far, each with the time it was last asked for.
+// Pictures a window still holds cost nothing more to keep; of the others
+// (those of closed screens) the cache keeps the most recently used ones up
+// to a budget and lets the rest go.
+struct Cached {
+  QPixmap pixmap;
+  qint64 bytes = 0;
+  quint64 used = 0;
+};
+
+struct Cache {
+  QHash<QString, Cached> entries;
+  quint64 clock = 0;
+  qint64 budget = 4 << 20;
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+qint64 bytesOf(const QPixmap& pm) { return qint64(pm.width()) * pm.height() * qMax(pm.depth(), 8) / 8; }
+
+// Lets the least recently used unheld pictures go until the rest fit the budget.
+void trim(Cache& c) {
+  QList<QHash<QString, Cached>::iterator> loose;
+  qint64 looseBytes = 0;
+  for (auto it = c.entries.begin(); it != c.entries.end(); ++it)
+    if (it->pixmap.isDetached()) {
+      loose.append(it);
+      looseBytes += it->bytes;
+    }
+  if (looseBytes <= c.budget) return;
+  std::sort(loose.begin(), loose.end(), [](const auto& a, const auto& b) { return a->used < b->used; });
+  QStringList gone;
+  for (const auto& it : loose) {
+    if (looseBytes <= c.budget) break;
+    looseBytes -= it->bytes;
+    gone.append(it.key());
+  }
+  for (const QString& id : gone) c.entries.remove(id);
+#ifdef __GLIBC__
+  // Hand the freed pictures' pages back; the allocator would keep them.
+  if (!gone.isEmpty()) malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
+qint64 cacheBytes() {
+  qint64 n = 0;
+  for (const Cached& e : cache().entries) n += e.bytes;
+  return n;
+}
+
+void setCacheBudget(qint64 bytes) {
+  cache().budget = qMax<qint64>(bytes, 0);
+  trim(cache());
+}
+
 QPixmap picture(const QString& key, QSize logical, qreal dpr) {
-  static QHash<QString, QPixmap> cache;
+  Cache& c = cache();
   const QString id = pictureId(key, logical, dpr);
-  auto it = cache.find(id);
-  if (it != cache.end()) return *it;
+  auto it = c.entries.find(id);
+  if (it != c.entries.end()) {
+    it->used = ++c.clock;
+    return it->pixmap;
+  }
   QImage img;
   if (auto load = prepared().take(id)) img = load();
   const QSize shown = logical.expandedTo(QSize(1, 1));
@@ -141,7 +211,9 @@ QPixmap picture(const QString& key, QSize logical, qreal dpr) {
   if (img.size() != QSize(qCeil(shown.width() * ratio), qCeil(shown.height() * ratio))) img = render(key, logical, dpr);
   QPixmap pm = QPixmap::fromImage(std::move(img));
   pm.setDevicePixelRatio(dpr < 1 ? 1 : dpr);
-  cache.insert(id, pm);
+  // The caller's copy holds the new picture while the older ones are weighed.
+  c.entries.insert(id, Cached{pm, bytesOf(pm), ++c.clock});
+  trim(c);
   return pm;
 }
 

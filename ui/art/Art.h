@@ -1,6 +1,8 @@
 #pragma once
 // Every picture of the game is drawn by this code, once per key and size,
-// and cached. Keys name what to draw:
+// and cached: pictures a window holds stay, and of the rest the most
+// recently used are kept up to a budget (4 MiB unless set). Keys name what
+// to draw:
 //   item:1..57, shopitem:1..14 (kind 43+n on a shop tile), nonegood, panel,
 //   close, portrait:1..12, head:1..12, figure:1..12, pet:1..4, have_r,
 //   none_r, btn:<caption>, bg:<screen>, deco:main1, deco:main13, deco:help.
@@ -23,5 +25,10 @@ QPixmap picture(const QString& key, QSize logical, qreal dpr = 2.0);
 // size and pixel ratio: picture() takes it from `load` instead of drawing it.
 // An image of another size is ignored and the picture drawn as usual.
 void preparePicture(const QString& key, QSize logical, qreal dpr, std::function<QImage()> load);
+
+// Bytes of picture data the cache holds now, held by windows or not.
+qint64 cacheBytes();
+// How many bytes of pictures no window holds the cache may keep.
+void setCacheBudget(qint64 bytes);
 
 }  // namespace zxj::art
