@@ -56,6 +56,8 @@ const ParseCase PARSE_CASES[] = {
     {"help with a Qt option", {"-session", "s1", "--help"}, false, Action::Help, {"Usage:"}, "", {0, 1, 2}},
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 class ParseTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTest, ActionTextAndQtArguments) {
