@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyleHints>
 #include <QMovie>
 #include <QTextEdit>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include "ControlWidgets.h"
 #include "Fonts.h"
 #include "Game.h"
+#include "items/ItemCode.h"
 #include "ScreenWindow.h"
 #include "TestHost.h"
 #include "Views.h"
@@ -138,6 +140,8 @@ class GameViewsTest : public QObject {
   void helpOpensModalAndClosesOnARightPress();
   void quitOnTheStartScreen();
   void titleListOpensWithNothingPicked();
+  void quickClicksAllCount();
+  void middleButtonPressesOnly();
   void screensOpenAtTheirPlaceEveryTime();
 };
 
@@ -332,6 +336,44 @@ void GameViewsTest::titleListOpensWithNothingPicked() {
     p.click("chs", "Image2");
     QVERIFY(!p.shown("chs"));
   }
+}
+
+void GameViewsTest::quickClicksAllCount() {
+  Play p;
+  QVERIFY(p.createCharacter());
+  QWindow* h = p.win("main")->windowHandle();
+  // Three quick pairs on + are six clicks: six points.
+  for (int i = 0; i < 3; ++i) QTest::mouseDClick(h, Qt::LeftButton, {}, p.centre("main", "point1", 2));
+  QCOMPARE(p.labelText("yx_ql"), QStringLiteral("884"));
+  // And a quick pair on 购买 buys two.
+  p.click("main", "shop");
+  QVERIFY(p.shown("shops"));
+  QWindow* shop = p.win("shops")->windowHandle();
+  QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+  p.click("shops", "shopgoods", 7);
+  QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+  QTest::mouseDClick(shop, Qt::LeftButton, {}, p.centre("shops", "buygoods", -1));
+  int bought = 0;
+  for (int i = 1; i <= INVENTORY_SLOTS; ++i) bought += !p.game.state().inventory.get(i, "").empty();
+  QCOMPARE(bought, 2);
+}
+
+void GameViewsTest::middleButtonPressesOnly() {
+  Play p;
+  QVERIFY(p.createCharacter());
+  p.game.state().inventory.set(3, makeBoughtItem(44));
+  p.game.refreshItemIcons();
+  p.views.refresh();
+  QWindow* h = p.win("main")->windowHandle();
+  // A press of the middle button shows the panel until its release.
+  QTest::mousePress(h, Qt::MiddleButton, {}, p.centre("main", "playergoods", 3));
+  QVERIFY(p.widget("main", "backpic")->isVisible());
+  QCOMPARE(qobject_cast<QLabel*>(p.widget("main", "sxshow", 0))->text(), QStringLiteral("武器指南"));
+  QTest::mouseRelease(h, Qt::MiddleButton, {}, p.centre("main", "playergoods", 3));
+  QVERIFY(!p.widget("main", "backpic")->isVisible());
+  // A middle click on a button does nothing.
+  QTest::mouseClick(h, Qt::MiddleButton, {}, p.centre("main", "shop", -1));
+  QVERIFY(!p.shown("shops"));
 }
 
 // Under a window manager the frame's corner is where the model puts the

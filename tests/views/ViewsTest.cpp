@@ -93,6 +93,8 @@ class ViewsTest : public QObject {
   void windowTakesTheModelsSizePositionAndCaption();
   void labelsShowTextColourAndFont();
   void labelWithoutWidthSizesItselfToItsText();
+  void tooLongTextNarrowsThenEnds_data();
+  void tooLongTextNarrowsThenEnds();
   void controlsShowTheirContents();
   void laterControlsLieOnTopAndLinesAboveAll();
   void chosenPictureLooksDifferent();
@@ -183,6 +185,59 @@ void ViewsTest::labelWithoutWidthSizesItselfToItsText() {
   f.s.at("auto").text = "短";
   f.views.refresh();
   QVERIFY(l->width() < before);
+}
+
+void ViewsTest::tooLongTextNarrowsThenEnds_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<double>("points");
+  QTest::addColumn<QString>("shown");  // "" = whole, in full size; "fitted" = whole, smaller; else its rows
+  QTest::newRow("fits") << "星河" << 1260 << 210 << 9.0 << "";
+  QTest::newRow("eight-character name") << "天下第一铸剑大师" << 1260 << 210 << 9.0 << "fitted";
+  QTest::newRow("女儿村 speed") << "883.5" << 420 << 210 << 9.0 << "fitted";
+  QTest::newRow("hand-edited name") << "天下第一铸剑大师天下第一铸剑大师天下第" << 1260 << 210 << 9.0 << "…";
+  QTest::newRow("level line in two rows") << "等级 150 五行 火" << 1080 << 480 << 10.5 << "等级 150|五行 火";
+  QTest::newRow("two rows, too long") << "等级 150 五行 火 五行 火 五行 火 五行 火" << 1080 << 480 << 10.5 << "…";
+}
+
+void ViewsTest::tooLongTextNarrowsThenEnds() {
+  QFETCH(QString, text);
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(double, points);
+  QFETCH(QString, shown);
+  Fixture f;
+  Control c = control("long", ControlKind::Label, 4500, 2400, width, height, text.toStdString());
+  c.font = {FontFace::Song, points, false};
+  f.s.add(c);
+  f.views.refresh();
+  auto* l = f.widget<ui::TextLabel>("long");
+  QVERIFY(l);
+  QCOMPARE(l->text(), text);  // the label keeps the whole text
+  QCOMPARE(l->geometry(), QRect(300, 160, qRound(width / 15.0), qRound(height / 15.0)));  // and its place
+  const QRectF extent = l->textExtent();
+  QVERIFY2(QRectF(l->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(extent), qPrintable(text));
+  const QFont drawn = l->drawnFont();
+  // Never below about 80 %: size and width together.
+  QVERIFY(drawn.pointSizeF() * drawn.stretch() / 100.0 >= points * 0.8 * 0.85 - 0.01);
+  QStringList rows;
+  for (const auto& r : l->rows()) rows << r.text;
+  if (shown.isEmpty()) {
+    QCOMPARE(rows.join("|"), text);
+    QCOMPARE(drawn.pointSizeF(), points);
+    QVERIFY(!l->elided());
+  } else if (shown == "fitted") {
+    QCOMPARE(rows.join(""), text);
+    QVERIFY(drawn.pointSizeF() < points || drawn.stretch() < 100);
+    QVERIFY(!l->elided());
+  } else if (shown == "…") {
+    QVERIFY(l->elided());
+    QVERIFY(rows.last().endsWith(QChar(0x2026)));
+  } else {
+    QCOMPARE(rows.join("|"), shown);
+    QVERIFY(!l->elided());
+  }
 }
 
 void ViewsTest::controlsShowTheirContents() {
