@@ -178,7 +178,10 @@ TextLabel::TextLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::Plain
 TextLabel::Layout TextLabel::layout() const {
   Layout out;
   const QString all = text();
-  const QSizeF space = contentsRect().size();
+  // Red text keeps room for the light field around it.
+  QRectF area = contentsRect();
+  if (isPureRed(palette().color(QPalette::WindowText))) area.adjust(2, 0, -2, 0);
+  const QSizeF space = area.size();
   const bool wrap = wordWrap();
   QFont f = font();
   const qreal full = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75;
@@ -228,7 +231,7 @@ TextLabel::Layout TextLabel::layout() const {
     out.elided = true;
   }
   const Qt::Alignment a = alignment();
-  const QPointF origin = contentsRect().topLeft();
+  const QPointF origin = area.topLeft();
   qreal y = origin.y();
   if (a & Qt::AlignVCenter) y += (space.height() - rows.size() * fm.height()) / 2;
   for (const QString& r : rows) {
@@ -267,7 +270,7 @@ void TextLabel::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xF4, 0xE8, 0xD0));
     for (const Row& row : l.rows)
-      if (!row.text.isEmpty()) p.drawRoundedRect(row.rect.adjusted(-2, 0, 2, 0) & QRectF(rect()), 2, 2);
+      if (!row.text.isEmpty()) p.drawRoundedRect(row.rect.adjusted(-2, 0, 2, 0), 2, 2);
   }
   p.setPen(color);
   for (const Row& row : l.rows) p.drawText(QPointF(row.rect.left(), row.rect.top() + fm.ascent()), row.text);
