@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "ControlWidgets.h"
 #include "Game.h"
+#include "MessageBoxes.h"
 #include "Views.h"
 #include "art/Art.h"
 
@@ -144,10 +145,9 @@ class Tour : public QObject {
   void answerNextBox() {
     auto* poll = new QTimer(this);
     QObject::connect(poll, &QTimer::timeout, this, [poll] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      auto* box = qobject_cast<ui::GameMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
-      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
-      else box->accept();
+      box->yesButton()->click();
       poll->deleteLater();
     });
     poll->start(20);
