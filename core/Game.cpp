@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "items/ItemCatalogue.h"
-#include "items/ItemCode.h"
 
 namespace zxj {
 
@@ -182,33 +180,7 @@ bool Game::ask(const std::string& text) {
   return answer;
 }
 
-void Game::setAnimation(const std::string& relativePath) {
-  animationPath_ = relativePath;
-  if (Screen* m = screen(ScreenId::Main))
-    if (Control* c = m->find("playerpic_d")) c->text = relativePath;
-}
-
-void Game::refreshItemIcons() {
-  for (ScreenId id : {ScreenId::Main, ScreenId::Shop, ScreenId::Bench}) {
-    Screen* s = screen(id);
-    if (!s) continue;
-    for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
-      Control* c = s->find("playergoods", i);
-      if (!c) continue;
-      const std::string& item = state_.inventory.get(i, "");
-      c->picture = item.empty() ? EMPTY_SLOT_PICTURE : itemIconKey(itemKind(item));
-    }
-  }
-  if (Screen* m = screen(ScreenId::Main)) {
-    for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
-      Control* c = m->find("ongoods", j);
-      if (!c) continue;
-      const std::string& item = state_.equipment.get(j, EMPTY_EQUIPMENT);
-      c->visible = item != EMPTY_EQUIPMENT;
-      if (c->visible) c->picture = itemIconKey(itemKind(item));
-    }
-  }
-}
+void Game::setAnimation(const std::string& relativePath) { animationPath_ = relativePath; }
 
 void Game::refresh() {
   for (ScreenId id : order_)

@@ -102,7 +102,6 @@ class Game {
   bool isModal(std::string_view name) const;
   bool acceptsInput(std::string_view name) const;
 
-  void refreshItemIcons();
   // Brings every screen's controls that follow from the state up to date;
   // every input ends with it. For callers that change the state directly.
   void refresh();

@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 #include "character/Stats.h"
 #include "crafting/Inlay.h"
-#include "items/Description.h"
+#include "screens/ItemPanel.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
 

@@ -30,7 +30,7 @@ static void BM_ForgeItem(benchmark::State& st) {
   bench::BenchGame b;
   for (auto _ : st) {
     lay(b.s, makeBoughtItem(44), makeBoughtItem(50));
-    forgeItem(b.game);
+    forgeItem(b.s, b.game.random());
     benchmark::DoNotOptimize(b.s.inventory.get(21, ""));
   }
   expectResult(st, b.s);
@@ -43,7 +43,7 @@ static void BM_SynthesiseGems(benchmark::State& st) {
   const std::string gem = bench::gemText(7, 3);
   for (auto _ : st) {
     lay(b.s, gem, gem);
-    synthesiseGems(b.game);
+    synthesiseGems(b.s, b.game.random());
     benchmark::DoNotOptimize(b.s.inventory.get(21, ""));
   }
   expectResult(st, b.s);
@@ -57,7 +57,7 @@ static void BM_InlayGem(benchmark::State& st) {
   const std::string gem = bench::gemText(7, 3);
   for (auto _ : st) {
     lay(b.s, gem, bench::WEAPON);
-    inlayGem(b.game);
+    inlayGem(b.s);
     benchmark::DoNotOptimize(b.s.inventory.get(21, ""));
   }
   expectResult(st, b.s);

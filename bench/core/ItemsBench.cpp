@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "items/Description.h"
+#include "screens/ItemPanel.h"
 
 using namespace zxj;
 
@@ -10,7 +10,7 @@ using namespace zxj;
 static void BM_RefreshItemIcons(benchmark::State& st) {
   bench::BenchGame b;
   for (auto _ : st) {
-    b.game.refreshItemIcons();
+    b.game.refresh();
     benchmark::ClobberMemory();
   }
 }

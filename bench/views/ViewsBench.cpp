@@ -81,7 +81,7 @@ struct Session {
     std::string b = game.state().inventory.get(2, "");
     game.state().inventory.set(1, b);
     game.state().inventory.set(2, a);
-    game.refreshItemIcons();
+    game.refresh();
     game.refresh();
     views.refresh();
   }

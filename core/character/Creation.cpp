@@ -1,10 +1,8 @@
 #include "character/Creation.h"
 
-#include "Game.h"
 #include "character/Stats.h"
 #include "character/Titles.h"
 #include "saves/NameCheck.h"
-#include "screens/MainScreen.h"
 #include "state/Catalogues.h"
 
 namespace zxj {
@@ -15,46 +13,27 @@ std::array<int16_t, 5> startingBases(const std::string& race) {
   return {165, 165, 165, 165, 165};
 }
 
-std::optional<std::string> acceptName(Game& g, const std::string& typed) {
+NameCheck checkName(const std::string& typed) {
   std::string name = trimSpaces(typed);
-  if (name.empty()) {
-    g.inform(BLANK_NAME_MESSAGE);
-    return std::nullopt;
-  }
-  if (!nameFitsSaveFile(name)) {
-    g.inform(UNSAVABLE_NAME_MESSAGE);
-    return std::nullopt;
-  }
-  return name;
+  if (name.empty()) return {std::nullopt, BLANK_NAME_MESSAGE};
+  if (!nameFitsSaveFile(name)) return {std::nullopt, UNSAVABLE_NAME_MESSAGE};
+  return {name, ""};
 }
 
-void startNewGame(Game& g, const NewCharacter& c, const std::string& name) {
-  GameState& s = g.state();
+void startNewGame(GameState& s, const NewCharacter& c, const std::string& name) {
   auto& d = s.display;
   const auto who = characterByIndex(c.character);
   if (!who) return;
 
   s.animationCode = "0";
-
-  Screen& main = g.ensure(ScreenId::Main);
-  main.at("playerpet").picture = "pet:" + std::to_string(c.pet);
-  main.at("playerpic_j").picture = "portrait:" + std::to_string(c.character);
-  // The frame of a bag slot chosen in the game before names nothing now.
-  hideFrame(main);
   d.yx_name = name;
   d.yx_menpai = c.sect;
-
   s.sect = c.sect;
   s.playerName = name;
   s.characterName = who->name;
-
-  giveNewTitles(g, c.sect);
-
+  giveNewTitles(s, c.sect);
   s.inventory.fill("");
   s.equipment.fill(EMPTY_EQUIPMENT);
-  g.refreshItemIcons();
-
-  g.setAnimation(c.animationPath);
 
   s.race = c.race;
   const auto bases = startingBases(c.race);
@@ -80,15 +59,7 @@ void startNewGame(Game& g, const NewCharacter& c, const std::string& name) {
   showMoney(s);
 
   recomputeStats(s, s.sect);
-
-  g.discard(ScreenId::Come);
-
-  main.left = MAIN_LEFT;
-  main.top = MAIN_TOP;
-  main.width = MAIN_WIDTH;
-  main.height = MAIN_HEIGHT;
-  d.caption = "铸星记Offline - (东海一区[听潮阁] - " + name + "[120])";
-  g.show(ScreenId::Main, false);
+  d.caption = mainCaption(name);
 }
 
 }  // namespace zxj

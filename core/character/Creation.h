@@ -1,13 +1,13 @@
 #pragma once
-// A new character: the name check and the new-game reset that fills the
-// game state and opens the main window.
+// A new character: the name check and the new-game reset of the game state.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "state/GameState.h"
+
 namespace zxj {
-class Game;
 
 inline const std::string BLANK_NAME_MESSAGE = "请输入您的名字或不要只输入空格！";
 inline const std::string UNSAVABLE_NAME_MESSAGE = "名字中含有无法保存的字符，请换一个名字！";
@@ -24,12 +24,16 @@ struct NewCharacter {
 // Base 体质, 魔力, 力量, 耐力, 敏捷 of a new character of `race`.
 std::array<int16_t, 5> startingBases(const std::string& race);
 
-// The typed name with its outer spaces removed, or nullopt after telling
-// the player why it cannot be used (blank, or not storable in a save).
-std::optional<std::string> acceptName(Game& g, const std::string& typed);
+// The typed name with its outer spaces removed, or why it cannot be used
+// (blank, or not storable in a save).
+struct NameCheck {
+  std::optional<std::string> name;
+  std::string refusal;  // the message to show when there is no name
+};
+NameCheck checkName(const std::string& typed);
 
 // The new-game reset for character `c` named `name`: every new-game field
-// set in order, the creation screen discarded and the main window shown.
-void startNewGame(Game& g, const NewCharacter& c, const std::string& name);
+// and main-window text set, titles given, bag and worn items emptied.
+void startNewGame(GameState& s, const NewCharacter& c, const std::string& name);
 
 }  // namespace zxj

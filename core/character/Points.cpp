@@ -1,6 +1,5 @@
 #include "character/Points.h"
 
-#include "Game.h"
 #include "character/Stats.h"
 
 namespace zxj {
@@ -47,21 +46,17 @@ void removePointStep(GameState& s, int k) {
   d.yx_ql = plainNumber(*freed);
 }
 
-void commitPoints(Game& g) {
-  GameState& s = g.state();
-  if (anythingWorn(s)) {
-    g.inform(COMMIT_WHILE_WORN);
-    return;
-  }
+std::string commitPoints(GameState& s) {
+  if (anythingWorn(s)) return COMMIT_WHILE_WORN;
   auto& d = s.display;
   int16_t values[5];
   for (int k = 1; k <= 5; ++k) {
     auto v = parseInt16(d.attr.get(k, ""));
-    if (!v) return;  // a label that holds no number: keep everything as it is
+    if (!v) return {};  // a label that holds no number: keep everything as it is
     values[k - 1] = *v;
   }
   auto free = parseInt16(d.yx_ql);
-  if (!free) return;
+  if (!free) return {};
   s.baseCon = values[0];
   s.baseMag = values[1];
   s.baseStr = values[2];
@@ -70,6 +65,7 @@ void commitPoints(Game& g) {
   s.freePoints = *free;
   for (int k = 1; k <= 5; ++k) d.attrColour.set(k, std::nullopt);
   recomputeStats(s, s.sect);
+  return {};
 }
 
 }  // namespace zxj

@@ -7,7 +7,6 @@
 #include "state/GameState.h"
 
 namespace zxj {
-class Game;
 
 inline const std::string POINTS_WHILE_WORN = "请脱下装备再加点，不然会出错的！";
 inline const std::string COMMIT_WHILE_WORN = "请把装备全脱下来，再更改属性！";
@@ -21,7 +20,8 @@ void addPointStep(GameState& s, int k);
 // the label's colour returns to normal when it reaches the base.
 void removePointStep(GameState& s, int k);
 // The commit button: the labels become the new bases and 潜力, the colours
-// return to normal and the statistics are recomputed. Refused while worn.
-void commitPoints(Game& g);
+// return to normal and the statistics are recomputed. Refused while worn:
+// the message to show, "" when committed.
+std::string commitPoints(GameState& s);
 
 }  // namespace zxj

@@ -6,11 +6,10 @@
 #include "state/GameState.h"
 
 namespace zxj {
-class Game;
 
-// A new character's titles: `titles` gets the nine of its sect (the rest
-// emptied) and the title screen's list is emptied and refilled with them.
-void giveNewTitles(Game& g, const std::string& sect);
+// A new character's titles: `titles` gets the nine of its sect, the rest
+// emptied.
+void giveNewTitles(GameState& s, const std::string& sect);
 // Double-click on the list: the label is shown and, when list position
 // `selectedRow` (0-based, of `rowCount` rows) is selected, wears that title.
 void wearTitle(GameState& s, int selectedRow, int rowCount);

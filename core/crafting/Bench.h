@@ -1,12 +1,17 @@
 #pragma once
-// The crafting bench: two bench slots fed from the bag, its message line
-// and the slot pictures. Every item on the bench came out of the bag and
-// goes back into it when taken off or when the bench closes.
+// The crafting bench: two bench slots fed from the bag. Every item on the
+// bench came out of the bag and goes back into it when taken off or when
+// the bench closes.
+#include <optional>
 #include <string>
 
+#include "state/GameState.h"
+
 namespace zxj {
-class Game;
-class Screen;
+
+// What a bench rule writes into the bench's message line hc_ms; nullopt
+// leaves the line as it is.
+using BenchMessage = std::optional<std::string>;
 
 // Three spaces, then the seven gem names of three characters each.
 extern const std::string GEM_NAMES_TEXT;
@@ -14,23 +19,18 @@ extern const std::string GEM_NAMES_TEXT;
 // three spaces; a digit past the table gives the empty text).
 std::string gemNameOfDigit(int d);
 
-// The bench screen, created hidden on first use.
-Screen& benchScreen(Game& g);
-// Writes the bench message line hc_ms.
-void setBenchMessage(Game& g, const std::string& text);
-// Shows on hcgood1/hcgood2 the icons of what lies on the bench, hides an
-// empty slot's picture.
-void showBenchSlots(Game& g);
-// Hides the selection frame Line1..Line4 of the bench.
-void hideSelectionFrame(Game& g);
+// Opening the bench: both bench slots emptied, no bag slot selected.
+void clearBench(GameState& s);
 
-// Main window `make`: empties the bench and shows it modally.
-void openBench(Game& g);  // declared in screens/Openers.h as well
-// Double click on bag picture `index` of the bench.
-void placeOnBench(Game& g, int index);
-// Click on hcgood1 (n = 1) or hcgood2 (n = 2).
-void returnFromBench(Game& g, int n);
-// Image1, a right-button press on the background, or the close box.
-void closeBench(Game& g);
+struct Placed {
+  std::string message;  // the new message line
+  bool placed = false;  // the item left the bag
+};
+// Double click on bag slot `index` of the bench.
+Placed placeOnBench(GameState& s, int index);
+// Click on bench slot n (1 or 2): its item back into the bag.
+void returnFromBench(GameState& s, int n);
+// Closing the bench: whatever lies on it back into the bag.
+void returnBenchItems(GameState& s);
 
 }  // namespace zxj

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "Game.h"
-#include "crafting/Bench.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
 #include "state/Random.h"
@@ -137,12 +135,8 @@ std::optional<std::string> forgedItemText(Random& r, const std::string& groupLet
   return text;
 }
 
-void forgeItem(Game& g) {
-  const GameState& s = g.state();
-  if (s.benchSlot1.empty() || s.benchSlot2.empty()) {
-    setBenchMessage(g, "材料不全！");
-    return;
-  }
+BenchMessage forgeItem(GameState& s, Random& r) {
+  if (s.benchSlot1.empty() || s.benchSlot2.empty()) return "材料不全！";
   auto material = [](int kind) -> std::string {
     if (isBookKind(kind)) return "书";
     if (kind == 50) return "铁";
@@ -150,43 +144,28 @@ void forgeItem(Game& g) {
   };
   const int a = itemKind(s.benchSlot1), b = itemKind(s.benchSlot2);
   const std::string ma = material(a), mb = material(b);
-  if (!((ma == "书" && mb == "铁") || (ma == "铁" && mb == "书"))) {
-    setBenchMessage(g, "这样不能打造的哦！");
-    return;
-  }
+  if (!((ma == "书" && mb == "铁") || (ma == "铁" && mb == "书"))) return "这样不能打造的哦！";
   const int book = ma == "书" ? a : b;
-  forgeEquipment(g, mid(GROUP_LETTERS, static_cast<std::size_t>(book - 43), 1));
+  return forgeEquipment(s, r, mid(GROUP_LETTERS, static_cast<std::size_t>(book - 43), 1));
 }
 
-void forgeEquipment(Game& g, const std::string& groupLetter) {
-  GameState& s = g.state();
-  if (s.stamina < FORGE_STAMINA) {
-    setBenchMessage(g, "体力不支，无法打造！");
-    return;
-  }
+BenchMessage forgeEquipment(GameState& s, Random& r, const std::string& groupLetter) {
+  if (s.stamina < FORGE_STAMINA) return "体力不支，无法打造！";
   // A character without weapons of its own (only a damaged record) cannot
   // forge from a weapon book; refused before anything is spent.
-  if (!groupRule(groupLetter) || (groupLetter == "武" && !weaponChoices(s.characterName))) {
-    setBenchMessage(g, "这样不能打造的哦！");
-    return;
-  }
+  if (!groupRule(groupLetter) || (groupLetter == "武" && !weaponChoices(s.characterName))) return "这样不能打造的哦！";
   // The bench materials always leave room in the bag; should a damaged
   // record leave none, nothing is spent.
-  if (firstFreeSlot(s) == 0) {
-    setBenchMessage(g, "行囊已满，无法打造！");
-    return;
-  }
-  if (!addTo(s.stamina, -FORGE_STAMINA)) return;
+  if (firstFreeSlot(s) == 0) return "行囊已满，无法打造！";
+  if (!addTo(s.stamina, -FORGE_STAMINA)) return std::nullopt;
   showVitality(s);
   showStamina(s);
   s.benchSlot1.clear();
   s.benchSlot2.clear();
-  showBenchSlots(g);
 
-  const auto item = forgedItemText(g.random(), groupLetter, s.characterName, s.gender);
+  const auto item = forgedItemText(r, groupLetter, s.characterName, s.gender);
   if (item) s.inventory.set(firstFreeSlot(s), *item);
-  g.refreshItemIcons();
-  setBenchMessage(g, "打造成功！");
+  return "打造成功！";
 }
 
 }  // namespace zxj

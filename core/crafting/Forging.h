@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "crafting/Bench.h"
+
 namespace zxj {
-class Game;
 class Random;
 
 // Group letter of book kind k is the character at position k - 43.
@@ -24,8 +25,8 @@ std::optional<std::string> forgedItemText(Random& r, const std::string& groupLet
                                           const std::string& characterName, const std::string& gender);
 
 // The forge button: checks the bench for one book and one iron.
-void forgeItem(Game& g);
+BenchMessage forgeItem(GameState& s, Random& r);
 // Spends the stamina and the materials and puts the new item in the bag.
-void forgeEquipment(Game& g, const std::string& groupLetter);
+BenchMessage forgeEquipment(GameState& s, Random& r, const std::string& groupLetter);
 
 }  // namespace zxj

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "Game.h"
-#include "crafting/Bench.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
 
@@ -82,61 +80,43 @@ std::optional<std::string> inlaidText(const std::string& itemText, int position,
   return text;
 }
 
-void inlayGem(Game& g) {
-  GameState& s = g.state();
-  if (s.benchSlot1.empty() || s.benchSlot2.empty()) {
-    setBenchMessage(g, "材料不全！");
-    return;
-  }
-  // The lower kind goes to slot 1; the exchange stays even when refused.
-  if (itemKind(s.benchSlot1) >= itemKind(s.benchSlot2)) {
-    std::swap(s.benchSlot1, s.benchSlot2);
-    showBenchSlots(g);
-  }
+BenchMessage inlayGem(GameState& s) {
+  orderBenchForInlay(s);
+  return inlayOrderedBench(s);
+}
+
+bool orderBenchForInlay(GameState& s) {
+  if (s.benchSlot1.empty() || s.benchSlot2.empty() || itemKind(s.benchSlot1) < itemKind(s.benchSlot2)) return false;
+  std::swap(s.benchSlot1, s.benchSlot2);
+  return true;
+}
+
+BenchMessage inlayOrderedBench(GameState& s) {
+  if (s.benchSlot1.empty() || s.benchSlot2.empty()) return "材料不全！";
   const std::string& item = s.benchSlot1;
   const std::string& gem = s.benchSlot2;
   const int kind = itemKind(item);
-  if (!isEquipmentKind(kind) || !isGemKind(itemKind(gem))) {
-    setBenchMessage(g, "镶嵌是指在武器或装备上打上宝石！");
-    return;
-  }
-  if (readField(item, LEVEL) >= readField(gem, LEVEL)) {
-    setBenchMessage(g, "宝石等级应大于武器或装备的锻炼等级！");
-    return;
-  }
+  if (!isEquipmentKind(kind) || !isGemKind(itemKind(gem))) return "镶嵌是指在武器或装备上打上宝石！";
+  if (readField(item, LEVEL) >= readField(gem, LEVEL)) return "宝石等级应大于武器或装备的锻炼等级！";
   const int d = itemKind(gem) - 50;
-  if (!gemSuits(kind, d)) {
-    setBenchMessage(g, gemRefusal(kind));
-    return;
-  }
+  if (!gemSuits(kind, d)) return gemRefusal(kind);
   const int k1 = readField(item, GEM_KIND1), k2 = readField(item, GEM_KIND2);
   int position = 0;
   if (k1 == 0 || k1 == d) position = 1;
   else if (k2 == 0 || k2 == d) position = 2;
-  else {
-    setBenchMessage(g, "武器装备上只能镶嵌两种石头！");
-    return;
-  }
-  applyGem(g, std::string(item), position, d);
+  else return "武器装备上只能镶嵌两种石头！";
+  return applyGem(s, std::string(item), position, d);
 }
 
-void applyGem(Game& g, const std::string& itemText, int position, int gemDigit) {
-  GameState& s = g.state();
+BenchMessage applyGem(GameState& s, const std::string& itemText, int position, int gemDigit) {
   const auto text = inlaidText(itemText, position, gemDigit);
   // Only a damaged item text gets here: its numbers would not fit.
-  if (!text) {
-    setBenchMessage(g, "这件武器装备无法再镶嵌了！");
-    return;
-  }
-  if (firstFreeSlot(s) == 0) {
-    setBenchMessage(g, "行囊已满，无法镶嵌！");
-    return;
-  }
+  if (!text) return "这件武器装备无法再镶嵌了！";
+  if (firstFreeSlot(s) == 0) return "行囊已满，无法镶嵌！";
   s.benchSlot1.clear();
   s.benchSlot2.clear();
-  showBenchSlots(g);
   s.inventory.set(firstFreeSlot(s), *text);
-  g.refreshItemIcons();
+  return std::nullopt;
 }
 
 }  // namespace zxj

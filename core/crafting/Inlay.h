@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "crafting/Bench.h"
+
 namespace zxj {
-class Game;
 
 // Refusal texts of the slot kinds, and whether gem digit d suits item kind k.
 bool gemSuits(int itemKind, int gemDigit);
@@ -17,8 +18,13 @@ std::string gemRefusal(int itemKind);
 std::optional<std::string> inlaidText(const std::string& itemText, int position, int gemDigit);
 
 // The inlay button: orders the bench, checks the rules, inlays.
-void inlayGem(Game& g);
+BenchMessage inlayGem(GameState& s);
+// inlayGem in its two steps: with both bench slots filled the lower kind
+// goes to slot 1, an exchange that stays even when the inlay is refused
+// (true when the slots were exchanged); then the checks and the inlay.
+bool orderBenchForInlay(GameState& s);
+BenchMessage inlayOrderedBench(GameState& s);
 // Empties the bench and puts the rewritten item into the bag.
-void applyGem(Game& g, const std::string& itemText, int position, int gemDigit);
+BenchMessage applyGem(GameState& s, const std::string& itemText, int position, int gemDigit);
 
 }  // namespace zxj

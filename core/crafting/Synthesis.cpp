@@ -1,9 +1,8 @@
 #include "crafting/Synthesis.h"
 
-#include "Game.h"
-#include "crafting/Bench.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
+#include "state/Random.h"
 
 namespace zxj {
 
@@ -19,61 +18,41 @@ bool synthesisSucceeds(Random& r, int level) {
 }
 }  // namespace
 
-void synthesiseGems(Game& g) {
-  const GameState& s = g.state();
-  if (s.benchSlot1.empty() || s.benchSlot2.empty()) {
-    setBenchMessage(g, "材料不全！");
-    return;
-  }
+BenchMessage synthesiseGems(GameState& s, Random& r) {
+  if (s.benchSlot1.empty() || s.benchSlot2.empty()) return "材料不全！";
   const std::string head = mid(s.benchSlot1, 1, 5);
-  if (head != mid(s.benchSlot2, 1, 5) || !isGemKind(itemKind(s.benchSlot1))) {
-    setBenchMessage(g, "这样不能合成的哦！");
-    return;
-  }
-  synthesiseGem(g, head);
+  if (head != mid(s.benchSlot2, 1, 5) || !isGemKind(itemKind(s.benchSlot1))) return "这样不能合成的哦！";
+  return synthesiseGem(s, r, head);
 }
 
-void synthesiseGem(Game& g, const std::string& gemHead) {
-  GameState& s = g.state();
+BenchMessage synthesiseGem(GameState& s, Random& r, const std::string& gemHead) {
   const bool digits = gemHead.size() == 5 && gemHead.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits || !isGemKind(readField(gemHead, KIND))) {
-    setBenchMessage(g, "这样不能合成的哦！");
-    return;
-  }
+  if (!digits || !isGemKind(readField(gemHead, KIND))) return "这样不能合成的哦！";
   const int level = readField(gemHead, LEVEL);
   // The top level cannot grow: refused before the gems or stamina are spent.
-  if (level >= MAX_GEM_LEVEL) {
-    setBenchMessage(g, "无法合成更高级的宝石了！");
-    return;
-  }
-  if (s.stamina < SYNTH_STAMINA) {
-    setBenchMessage(g, "体力不支，无法合成！");
-    return;
-  }
+  if (level >= MAX_GEM_LEVEL) return "无法合成更高级的宝石了！";
+  if (s.stamina < SYNTH_STAMINA) return "体力不支，无法合成！";
   // Both gems came out of the bag, so a slot is free; should a damaged
   // record leave none, nothing is spent.
-  if (firstFreeSlot(s) == 0) {
-    setBenchMessage(g, "行囊已满，无法合成！");
-    return;
-  }
-  if (!addTo(s.stamina, -SYNTH_STAMINA)) return;
+  if (firstFreeSlot(s) == 0) return "行囊已满，无法合成！";
+  if (!addTo(s.stamina, -SYNTH_STAMINA)) return std::nullopt;
   showVitality(s);
   showStamina(s);
   s.benchSlot1.clear();
   s.benchSlot2.clear();
-  showBenchSlots(g);
 
   std::string gem;
-  if (synthesisSucceeds(g.random(), level)) {
-    setBenchMessage(g, "合成成功！");
+  std::string message;
+  if (synthesisSucceeds(r, level)) {
+    message = "合成成功！";
     gem = mid(gemHead, 1, 3) + zeroPad(level + 1, 2);
   } else {
-    setBenchMessage(g, "合成失败，损失了一块宝石！");
+    message = "合成失败，损失了一块宝石！";
     gem = mid(gemHead, 1, 5);
   }
   gem += repeatText("0", 64);
   s.inventory.set(firstFreeSlot(s), gem);
-  g.refreshItemIcons();
+  return message;
 }
 
 }  // namespace zxj

@@ -3,14 +3,16 @@
 // level 7 on, may fail and give one gem back.
 #include <string>
 
+#include "crafting/Bench.h"
+
 namespace zxj {
-class Game;
+class Random;
 
 constexpr int MAX_GEM_LEVEL = 20;
 
 // The synthesise button: checks that the bench holds two equal gems.
-void synthesiseGems(Game& g);
+BenchMessage synthesiseGems(GameState& s, Random& r);
 // gemHead: the first five characters of the gem text (kind, "0", level).
-void synthesiseGem(Game& g, const std::string& gemHead);
+BenchMessage synthesiseGem(GameState& s, Random& r, const std::string& gemHead);
 
 }  // namespace zxj

@@ -1,19 +1,14 @@
 #include "items/Description.h"
 
-#include <algorithm>
 #include <array>
 
-#include "Game.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
+#include "state/Text.h"
 
 namespace zxj {
 
 namespace {
-
-constexpr uint32_t YELLOW = 0xFFFF00, GREEN = 0x00FF00, LIGHT_BLUE = 0xC0C0FF;
-// Where the panel waits, hidden, between presses.
-constexpr int REST_LEFT = 1200, REST_TOP = 6840;
 
 const std::array<const char*, 6> ELEMENTS = {"", " 五行 火", " 五行 水", " 五行 土", " 五行 金", " 五行 木"};
 const std::array<const char*, 21> SKILLS = {
@@ -51,21 +46,11 @@ std::array<const char*, 2> valueLabels(int kind) {
   }
 }
 
-bool isPanelControl(const Control& c) {
-  return c.name == "backpic" || c.name == "sx_good" || (c.name == "sxshow" && c.index >= 0 && c.index < PANEL_LINES);
-}
-
-Control* line(Screen& s, int i) { return s.find("sxshow", i); }
-
-void setLine(Screen& s, int i, const std::string& text) {
-  if (Control* c = line(s, i)) c->text = text;
-}
-
-// Sets a line from a code table; a code outside the table leaves it as it was.
+// A line from a code table; a code outside the table leaves it as it was.
 template <std::size_t N>
-void setCodeLine(Screen& s, int i, int code, const std::array<const char*, N>& table, const std::string& prefix) {
-  if (code < 0 || code >= static_cast<int>(N)) return;
-  setLine(s, i, code == 0 ? std::string() : prefix + table[static_cast<std::size_t>(code)]);
+std::optional<std::string> codeLine(int code, const std::array<const char*, N>& table, const std::string& prefix) {
+  if (code < 0 || code >= static_cast<int>(N)) return std::nullopt;
+  return code == 0 ? std::string() : prefix + table[static_cast<std::size_t>(code)];
 }
 
 // The bonus line: each non-zero group as label, number and a space.
@@ -82,140 +67,48 @@ std::string bonusLine(const std::string& item, const std::array<const char*, N>&
 ItemField attrField(int i) { return attrBonusField(i); }
 ItemField gemField(int i) { return gemBonusField(i); }
 
-const std::string* describedItem(const GameState& st, PanelVariant v, int slot) {
-  if (v == PanelVariant::MainEquipment) {
-    const std::string* item = st.equipment.at(slot);
-    return item && *item != EMPTY_EQUIPMENT ? item : nullptr;
-  }
-  const std::string* item = st.inventory.at(slot);
-  return item && !item->empty() ? item : nullptr;
-}
-
-const char* pictureName(PanelVariant v) { return v == PanelVariant::MainEquipment ? "ongoods" : "playergoods"; }
-
-void place(Control& c, const Rect& r) {
-  c.left = r.left;
-  c.top = r.top;
-  c.width = r.width;
-  c.height = r.height;
-}
-
-// Puts the background, the icon and every line where the geometry says.
-void placePanel(Screen& s, const PanelGeometry& g) {
-  if (Control* c = s.find("backpic")) place(*c, g.background);
-  if (Control* c = s.find("sx_good")) place(*c, g.icon);
-  for (int i = 0; i < PANEL_LINES; ++i)
-    if (Control* c = line(s, i)) place(*c, g.lines[static_cast<std::size_t>(i)]);
-}
-
-void setPanelVisible(Screen& s, bool backVisible, int linesShown) {
-  for (const char* n : {"backpic", "sx_good"})
-    if (Control* c = s.find(n)) c->visible = backVisible;
-  for (int i = 0; i < PANEL_LINES; ++i)
-    if (Control* c = line(s, i)) c->visible = i < linesShown;
-}
-
 }  // namespace
 
-void addDescriptionPanel(Screen& s) {
-  auto& cs = s.controls;
-  if (std::any_of(cs.begin(), cs.end(), isPanelControl)) {
-    // Already there: bring it to the top of the drawing order.
-    std::stable_partition(cs.begin(), cs.end(), [](const Control& c) { return !isPanelControl(c); });
-    return;
-  }
-  const PanelGeometry rest = panelAt(REST_LEFT, REST_TOP, "");
-  Control back = makePicture("backpic", -1, "panel", 0, 0, 0, 0);
-  back.visible = false;
-  place(back, rest.background);
-  s.add(back);
-
-  Control icon = makeControl("sx_good", -1, ControlKind::Picture, 0, 0, 0, 0);
-  icon.visible = false;
-  place(icon, rest.icon);
-  s.add(icon);
-
-  for (int i = 0; i < PANEL_LINES; ++i) {
-    Control l = makeControl("sxshow", i, ControlKind::Label, 0, 0, 0, 0);
-    l.visible = false;
-    place(l, rest.lines[static_cast<std::size_t>(i)]);
-    l.color = i <= 4 ? YELLOW : i <= 6 ? GREEN : i <= 9 ? LIGHT_BLUE : RED;
-    l.font = i == 0 ? Font{FontFace::Kai, 12, true} : Font{FontFace::Song, 10.5, false};
-    if (i == 10) l.text = "一一一一一一强化打造";
-    s.add(l);
-  }
-}
-
-void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e) {
-  const std::string* item = describedItem(g.state(), v, slot);
-  if (!item) return;
-  const Control* pic = s.find(pictureName(v), slot);
-  if (!pic || !s.find("backpic")) return;
-
-  PanelPress p;
-  p.picture = {pic->left, pic->top, pic->width, pic->height};
-  p.x = e.x;
-  p.y = e.y;
-  p.bottomAtPointer = v != PanelVariant::MainEquipment && slot > 8;
-  p.clientWidth = s.width;
-  p.clientHeight = s.height;
-  const PanelGeometry geometry = panelGeometry(p, *item);
-  if (Control* back = s.find("backpic")) place(*back, geometry.background);
-  setPanelVisible(s, true, geometry.linesShown);
-  showItemDescription(g, s, v, slot);
-}
-
-void releaseItem(Screen& s) { setPanelVisible(s, false, 0); }
-
-void showItemDescription(Game& g, Screen& s, PanelVariant v, int slot) {
-  const std::string* found = describedItem(g.state(), v, slot);
-  const Control* back = s.find("backpic");
-  Control* icon = s.find("sx_good");
-  if (!found || !back || !icon) return;
-  const std::string item = *found;
+PanelTexts describeItem(const std::string& item, bool shopSpelling, const std::string& maker) {
+  PanelTexts t;
   const int kind = itemKind(item);
-  placePanel(s, panelAt(back->left, back->top, item));
-  if (const Control* pic = s.find(pictureName(v), slot)) icon->picture = pic->picture;
-
-  setLine(s, 0, itemName(kind));
+  t[0] = itemName(kind);
   const int element = readField(item, ELEMENT);
-  setLine(s, 1, std::string("等级 150") + (element >= 1 && element <= 5 ? ELEMENTS[static_cast<std::size_t>(element)] : ""));
+  t[1] = std::string("等级 150") + (element >= 1 && element <= 5 ? ELEMENTS[static_cast<std::size_t>(element)] : "");
   // The maker is whoever plays now; items do not remember who made them.
-  setLine(s, 10, "制造者:" + g.state().display.yx_name + "强化打造");
+  t[10] = "制造者:" + maker + "强化打造";
 
   if (kind <= 43) {
     const auto labels = valueLabels(kind);
     const int16_t a = readField(item, VALUE_A), b = readField(item, VALUE_B);
     std::string values = labels[0] + plainNumber(a) + " ";
     if (b != 0) values += labels[1] + plainNumber(b);
-    setLine(s, 2, values);
-    setLine(s, 3, "耐久 500");
-    setLine(s, 5, bonusLine(item, ATTR_LABELS, attrField));
-    setLine(s, 6, bonusLine(item, GEM_LABELS, gemField));
-    setLine(s, 4, "锻炼等级 " + plainNumber(readField(item, LEVEL)));
-    setCodeLine(s, 7, readField(item, SKILL), SKILLS, "特技：");
+    t[2] = values;
+    t[3] = "耐久 500";
+    t[4] = "锻炼等级 " + plainNumber(readField(item, LEVEL));
+    t[5] = bonusLine(item, ATTR_LABELS, attrField);
+    t[6] = bonusLine(item, GEM_LABELS, gemField);
+    t[7] = codeLine(readField(item, SKILL), SKILLS, "特技：");
     const int effect = readField(item, EFFECT);
-    if (v == PanelVariant::Shop && effect == 3)
-      setLine(s, 8, "无极别限制");  // the shop's own spelling
-    else
-      setCodeLine(s, 8, effect, EFFECTS, "");
-    setCodeLine(s, 9, readField(item, STATUS), STATUSES, "附加状态：");
-    return;
+    t[8] = shopSpelling && effect == 3 ? std::optional<std::string>("无极别限制") : codeLine(effect, EFFECTS, "");
+    t[9] = codeLine(readField(item, STATUS), STATUSES, "附加状态：");
+    return t;
   }
 
-  for (int i = 2; i <= 9; ++i) setLine(s, i, "");
+  for (int i = 2; i <= 9; ++i) t[static_cast<std::size_t>(i)] = std::string();
   if (isGemKind(kind)) {
     const auto& gem = GEM_LINES[static_cast<std::size_t>(kind - 51)];
-    setLine(s, 1, "");
-    setLine(s, 2, "可以用来合成、镶");
-    setLine(s, 3, "嵌。");
-    setLine(s, 6, "宝石等级 " + plainNumber(readField(item, LEVEL)));
-    setLine(s, 4, gem[0]);
-    setLine(s, 5, gem[1]);
+    t[1] = std::string();
+    t[2] = "可以用来合成、镶";
+    t[3] = "嵌。";
+    t[4] = gem[0];
+    t[5] = gem[1];
+    t[6] = "宝石等级 " + plainNumber(readField(item, LEVEL));
   } else if (kind <= 50) {
-    setLine(s, 2, "可以用来打造武器");
-    setLine(s, 3, "和装备。");
+    t[2] = "可以用来打造武器";
+    t[3] = "和装备。";
   }
+  return t;
 }
 
 }  // namespace zxj

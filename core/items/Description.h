@@ -1,23 +1,19 @@
 #pragma once
-// The item description panel shown while a mouse button is held on an item.
+// What the item description panel says about an item, line by line.
+#include <array>
+#include <optional>
+#include <string>
+
 #include "items/PanelGeometry.h"
-#include "screens/Screen.h"
 
 namespace zxj {
-class Game;
 
-enum class PanelVariant { MainInventory, MainEquipment, Shop, Bench };
+// Lines 0..10 of the panel; nullopt where a line keeps the text it had (a
+// code outside its table).
+using PanelTexts = std::array<std::optional<std::string>, PANEL_LINES>;
 
-// Adds the panel's controls (backpic, sx_good, sxshow(0..10)), hidden, to a
-// screen. Controls later in the list draw on top, so call it after the
-// screen's other controls; if it already has a panel, the panel is moved to
-// the end instead (so calling it again at the end of a constructor is safe).
-void addDescriptionPanel(Screen& s);
-// A press on bag picture / worn picture `slot` of the screen: shows the panel.
-void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e);
-// The release: hides the panel.
-void releaseItem(Screen& s);
-// Fills the panel's texts and positions for the slot.
-void showItemDescription(Game& g, Screen& s, PanelVariant v, int slot);
+// The texts for `item`, `maker` being the player's name. `shopSpelling`:
+// the shop writes effect 03 as 无极别限制.
+PanelTexts describeItem(const std::string& item, bool shopSpelling, const std::string& maker);
 
 }  // namespace zxj

@@ -1,6 +1,5 @@
 #include "items/Inventory.h"
 
-#include "Game.h"
 #include "character/Animation.h"
 #include "character/Stats.h"
 #include "items/ItemCatalogue.h"
@@ -8,29 +7,22 @@
 
 namespace zxj {
 
-namespace {
-bool frameShown(const Screen& view) {
-  const Control* line = view.find("Line1");
-  return line && line->visible;
-}
-}  // namespace
-
-void selectSlot(Game& g, Screen& view, int i) {
-  const std::string* item = g.state().inventory.at(i);
-  if (!item || item->empty()) return;
-  if (const Control* pic = view.find("playergoods", i)) drawFrame(view, *pic);
-  g.state().selectedSlot = static_cast<int16_t>(i);
+bool selectSlot(GameState& s, int i) {
+  const std::string* item = s.inventory.at(i);
+  if (!item || item->empty()) return false;
+  s.selectedSlot = static_cast<int16_t>(i);
+  return true;
 }
 
-void wearItem(Game& g, int i) {
-  GameState& s = g.state();
+ItemMove wearItem(GameState& s, int i) {
+  ItemMove out;
   // Points added but not committed would be lost in the recompute.
   if (pendingAttributeChange(s)) {
-    g.inform("请更改属性后再穿装备！");
-    return;
+    out.message = "请更改属性后再穿装备！";
+    return out;
   }
   std::string* item = s.inventory.at(i);
-  if (!item || item->empty()) return;
+  if (!item || item->empty()) return out;
 
   const int slot = equipmentSlotOf(itemKind(*item));
   if (std::string* worn = s.equipment.at(slot)) {
@@ -40,54 +32,34 @@ void wearItem(Game& g, int i) {
     } else {
       std::swap(*worn, *item);  // the old piece lands where the new one was
     }
-    if (slot == WEAPON) chooseAnimation(g, s.characterName + "1");
+    if (slot == WEAPON) out.animation = chooseAnimation(s, s.characterName + "1");
   }
   // Books, iron and gems move nothing but still refresh the window.
   recomputeStats(s, s.sect);
-  if (Screen* main = g.screen(ScreenId::Main)) hideFrame(*main);
-  g.refreshItemIcons();
+  out.moved = true;
+  return out;
 }
 
-void takeOffItem(Game& g, int s) {
-  GameState& st = g.state();
-  std::string* worn = st.equipment.at(s);
-  if (!worn || *worn == EMPTY_EQUIPMENT) return;
-  const int j = firstFreeSlot(st);
-  if (j == 0) {
-    g.inform("身上已经满了，无法卸下装备！");
-    return;
+ItemMove takeOffItem(GameState& st, int j) {
+  ItemMove out;
+  std::string* worn = st.equipment.at(j);
+  if (!worn || *worn == EMPTY_EQUIPMENT) return out;
+  const int free = firstFreeSlot(st);
+  if (free == 0) {
+    out.message = "身上已经满了，无法卸下装备！";
+    return out;
   }
-  st.inventory.set(j, *worn);
+  st.inventory.set(free, *worn);
   *worn = EMPTY_EQUIPMENT;
-  g.refreshItemIcons();
   recomputeStats(st, st.sect);
-  if (s == WEAPON) chooseAnimation(g, st.characterName + "0");
+  if (j == WEAPON) out.animation = chooseAnimation(st, st.characterName + "0");
+  out.moved = true;
+  return out;
 }
 
-void discardItem(Game& g, Screen& view) {
-  GameState& s = g.state();
-  // Only the item the player sees framed goes: wearing an item or laying it
-  // on the bench hides the frame, and the slot may hold something else then.
-  if (s.selectedSlot == 0 || !frameShown(view)) return;
+void discardSelected(GameState& s) {
   s.inventory.set(s.selectedSlot, std::string());
   s.selectedSlot = 0;
-  hideFrame(view);
-  g.refreshItemIcons();
-}
-
-void bagPictureEvent(Game& g, Screen& view, PanelVariant v, int i, const MouseEvent& e,
-                     void (*onDoubleClick)(Game&, int)) {
-  const bool left = e.button == MouseButton::Left;
-  switch (e.kind) {
-    case MouseKind::Click:
-      if (left) selectSlot(g, view, i);
-      break;
-    case MouseKind::DblClick:
-      if (left && onDoubleClick) onDoubleClick(g, i);
-      break;
-    case MouseKind::Press: pressItem(g, view, v, i, e); break;
-    case MouseKind::Release: releaseItem(view); break;
-  }
 }
 
 }  // namespace zxj

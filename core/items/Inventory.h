@@ -1,25 +1,27 @@
 #pragma once
 // Selecting, wearing, taking off and discarding bag items; shared by the
 // main window, the shop and the crafting bench.
-#include "items/Description.h"
+#include <optional>
+#include <string>
+
+#include "state/GameState.h"
 
 namespace zxj {
-class Game;
-class Screen;
 
-// Click on bag picture i of `view` (its playergoods and frame Line1..Line4).
-void selectSlot(Game& g, Screen& view, int i);
-// Double-click on bag picture i of the main window.
-void wearItem(Game& g, int i);
-// Double-click on worn picture s (1..6) of the main window.
-void takeOffItem(Game& g, int s);
-// The discard button of `view`.
-void discardItem(Game& g, Screen& view);
+// A click on bag slot i: true (and selectedSlot = i) when it holds an item.
+bool selectSlot(GameState& s, int i);
 
-// A mouse event on bag picture i of a screen that shows the bag: a left
-// click selects, a press shows the description panel and a release hides
-// it; a left double-click runs `onDoubleClick` when the screen has one.
-void bagPictureEvent(Game& g, Screen& view, PanelVariant v, int i, const MouseEvent& e,
-                     void (*onDoubleClick)(Game&, int) = nullptr);
+// What wearing or taking off did.
+struct ItemMove {
+  std::string message;                   // to show; "" for none
+  bool moved = false;                    // the bag or the worn items changed
+  std::optional<std::string> animation;  // the new animation file, when the weapon changed
+};
+// Double-click on bag slot i of the main window.
+ItemMove wearItem(GameState& s, int i);
+// Double-click on worn slot j (1..6) of the main window.
+ItemMove takeOffItem(GameState& s, int j);
+// The discard button: empties the selected bag slot.
+void discardSelected(GameState& s);
 
 }  // namespace zxj

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "Game.h"
 #include "items/ItemCode.h"
 
 namespace zxj {
@@ -27,9 +26,6 @@ const std::array<ShopEntry, SHOP_ENTRY_COUNT> ENTRIES = {{
     {57, 7, "单价：70000两", "太阳石：提高8点伤害。"},
 }};
 
-void setText(Screen& s, const std::string& name, const std::string& text) {
-  if (Control* c = s.find(name)) c->text = text;
-}
 }  // namespace
 
 const ShopEntry* shopEntry(int n) {
@@ -39,43 +35,33 @@ const ShopEntry* shopEntry(int n) {
 
 std::string shopMoneyText(double money) { return "金钱：" + moneyText(money); }
 
-void chooseShopEntry(Game& g, Screen& shop, int n) {
+const ShopEntry* chooseShopEntry(GameState& s, int n) {
   const ShopEntry* e = shopEntry(n);
-  if (!e) return;
-  // The frame is shared with the bag selection and marks whichever was
-  // clicked last; selectedSlot keeps its value.
-  if (const Control* pic = shop.find("shopgoods", n)) drawFrame(shop, *pic);
-  g.state().selectedShopItem = static_cast<int16_t>(n);
-  setText(shop, "good_price", e->priceText);
-  setText(shop, "good_ms", e->description);
-  g.state().shopPrices.set(n, e->price);
+  if (!e) return nullptr;
+  s.selectedShopItem = static_cast<int16_t>(n);
+  s.shopPrices.set(n, e->price);
+  return e;
 }
 
-void buyItem(Game& g, Screen& shop) {
-  GameState& s = g.state();
+Purchase buyItem(GameState& s) {
   const ShopEntry* e = shopEntry(s.selectedShopItem);
-  if (!e) return;  // nothing chosen yet
+  if (!e) return {};  // nothing chosen yet
   const int slot = firstFreeSlot(s);
-  if (slot == 0) {
-    setText(shop, "good_ms", "身上无空位，无法购买！");
-    return;
-  }
+  if (slot == 0) return {"身上无空位，无法购买！", std::nullopt};
   const double price = s.shopPrices.get(s.selectedShopItem, e->price);
-  if (s.money < price) {
-    setText(shop, "good_ms", "钱不够，无法购买！");
-    return;
-  }
+  if (s.money < price) return {"钱不够，无法购买！", std::nullopt};
   s.money -= price;
+  Purchase out;
   if (s.money != 0) {
-    setText(shop, "playermoney", shopMoneyText(s.money));
+    out.money = shopMoneyText(s.money);
     showMoney(s);
   } else {
     // Spent to the last coin: the shop writes the short form.
-    setText(shop, "playermoney", "金钱：0两");
+    out.money = "金钱：0两";
     s.display.playermoney = "0两";
   }
   s.inventory.set(slot, makeBoughtItem(e->kind));
-  g.refreshItemIcons();
+  return out;
 }
 
 }  // namespace zxj

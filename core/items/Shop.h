@@ -1,10 +1,11 @@
 #pragma once
 // The shop's rules: the fourteen entries for sale, choosing one and buying.
+#include <optional>
 #include <string>
 
+#include "state/GameState.h"
+
 namespace zxj {
-class Game;
-class Screen;
 
 constexpr int SHOP_ENTRY_COUNT = 14;
 
@@ -21,9 +22,16 @@ const ShopEntry* shopEntry(int n);
 // "金钱：" + money + "0000两".
 std::string shopMoneyText(double money);
 
-// A click on entry picture n of the shop screen `shop`.
-void chooseShopEntry(Game& g, Screen& shop, int n);
+// A click on entry n: it becomes the chosen entry at its price; nullptr
+// (nothing chosen) outside 1..14.
+const ShopEntry* chooseShopEntry(GameState& s, int n);
+
+// What a purchase shows: the shop's message line and its money label
+// (nullopt: the label keeps its text).
+struct Purchase {
+  std::optional<std::string> message, money;
+};
 // The buy button: one of the chosen entry into the first free bag slot.
-void buyItem(Game& g, Screen& shop);
+Purchase buyItem(GameState& s);
 
 }  // namespace zxj

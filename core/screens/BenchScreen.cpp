@@ -5,27 +5,18 @@
 #include "crafting/Forging.h"
 #include "crafting/Inlay.h"
 #include "crafting/Synthesis.h"
-#include "items/Description.h"
-#include "items/Inventory.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemCode.h"
+#include "screens/BagGrid.h"
+#include "screens/Colours.h"
+#include "screens/ItemPanel.h"
 #include "screens/Openers.h"
 
 namespace zxj {
 
 namespace {
 
-constexpr uint32_t GOLD = 0xF0D890;
-constexpr uint32_t YELLOW = 0xFFFF00;
-
-Control label(const std::string& name, const std::string& text, int left, int top, int width, int height,
-              uint32_t colour = GOLD, Align align = Align::Left, Font font = {}) {
-  Control c = makeLabel(name, text, left, top, width, height);
-  c.color = colour;
-  c.align = align;
-  c.font = font;
-  return c;
-}
-
-// Bag: three rows of eight, slot k in row (k-1)/8, column (k-1)%8.
+// Bag: three rows of eight.
 constexpr int BAG_LEFT = 510, BAG_TOP = 2640, BAG_STEP = 770, SLOT_SIZE = 750;
 // Bench slots and the crafting buttons above the bag.
 constexpr int BENCH_TOP = 780, BENCH1_LEFT = 960, BENCH2_LEFT = 2520;
@@ -33,12 +24,7 @@ constexpr int BUTTON_W = 1080, BUTTON_H = 330, BUTTON_TOP = 840;
 
 }  // namespace
 
-BenchScreen::BenchScreen() : Screen(ID) {
-  left = 3420;
-  top = 2760;
-  width = WIDTH;
-  height = HEIGHT;
-  background = "bg:hecheng";
+BenchScreen::BenchScreen() : BagScreen(ID) {
 
   add(makePicture("Image1", -1, "close", 8040, 120, 270, 270));
 
@@ -49,10 +35,11 @@ BenchScreen::BenchScreen() : Screen(ID) {
     slot.visible = false;
     add(slot);
   }
-  add(label("Label1", "＋", BENCH1_LEFT + SLOT_SIZE, BENCH_TOP + 210, BENCH2_LEFT - BENCH1_LEFT - SLOT_SIZE, 330,
-            GOLD, Align::Center, {FontFace::Song, 15, true}));
-  add(label("Label2", "材料一", BENCH1_LEFT, BENCH_TOP + SLOT_SIZE + 180, SLOT_SIZE, 240, GOLD, Align::Center));
-  add(label("Label3", "材料二", BENCH2_LEFT, BENCH_TOP + SLOT_SIZE + 180, SLOT_SIZE, 240, GOLD, Align::Center));
+  const LabelStyle centred{colour::PALE_GOLD, {}, Align::Center};
+  add(makeLabel("Label1", "＋", BENCH1_LEFT + SLOT_SIZE, BENCH_TOP + 210, BENCH2_LEFT - BENCH1_LEFT - SLOT_SIZE, 330,
+                {colour::PALE_GOLD, {FontFace::Song, 15, true}, Align::Center}));
+  add(makeLabel("Label2", "材料一", BENCH1_LEFT, BENCH_TOP + SLOT_SIZE + 180, SLOT_SIZE, 240, centred));
+  add(makeLabel("Label3", "材料二", BENCH2_LEFT, BENCH_TOP + SLOT_SIZE + 180, SLOT_SIZE, 240, centred));
 
   // Forge, synthesise, inlay, each with what it needs written below.
   struct Button {
@@ -66,52 +53,87 @@ BenchScreen::BenchScreen() : Screen(ID) {
   for (int i = 0; i < 3; ++i) {
     const int x = 4200 + 1320 * i;
     add(makePicture(buttons[i].name, -1, std::string("btn:") + buttons[i].caption, x, BUTTON_TOP, BUTTON_W, BUTTON_H));
-    add(label("Label" + std::to_string(4 + i), buttons[i].hint, x - 120, BUTTON_TOP + BUTTON_H + 90, BUTTON_W + 240,
-              240, GOLD, Align::Center));
+    add(makeLabel("Label" + std::to_string(4 + i), buttons[i].hint, x - 120, BUTTON_TOP + BUTTON_H + 90, BUTTON_W + 240,
+                  240, centred));
   }
 
-  add(label("hc_ms", "", 600, 2040, 7240, 270, YELLOW, Align::Center, {FontFace::Song, 10.5, false}));
+  add(makeLabel("hc_ms", "", 600, 2040, 7240, 270,
+                {colour::YELLOW, {FontFace::Song, 10.5, false}, Align::Center}));
 
-  add(label("Label7", "行囊", BAG_LEFT, BAG_TOP - 300, 900, 240, GOLD, Align::Left, {FontFace::Kai, 10.5, true}));
-  for (int k = 1; k <= 24; ++k) {
-    const int row = (k - 1) / 8, col = (k - 1) % 8;
-    Control c = makePicture("playergoods", k, "nonegood", BAG_LEFT + col * BAG_STEP, BAG_TOP + row * BAG_STEP,
-                            SLOT_SIZE, SLOT_SIZE);
-    c.ownDoubleClick = true;  // lays the item on the bench
-    add(c);
-  }
+  add(makeLabel("Label7", "行囊", BAG_LEFT, BAG_TOP - 300, 900, 240, {colour::PALE_GOLD, {FontFace::Kai, 10.5, true}}));
+  BagLayout bag{};
+  for (int i = 0; i < 8; ++i) bag.columnLefts[static_cast<std::size_t>(i)] = BAG_LEFT + i * BAG_STEP;
+  for (int i = 0; i < 3; ++i) bag.rowTops[static_cast<std::size_t>(i)] = BAG_TOP + i * BAG_STEP;
+  addBagGrid(*this, bag);
   add(makePicture("throw", -1, "btn:丢弃", 7080, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W, BUTTON_H));
-  add(label("Label8", "双击行囊中的物品放上铸造台，单击铸造台上的物品取回。", BAG_LEFT, 5160, 7400, 240));
+  add(makeLabel("Label8", "双击行囊中的物品放上铸造台，单击铸造台上的物品取回。", BAG_LEFT, 5160, 7400, 240,
+                {colour::PALE_GOLD}));
 
-  addFrameLines(*this, YELLOW);
+  addFrameLines(*this, colour::YELLOW);
   // Added last so the panel draws over everything else.
   addDescriptionPanel(*this);
 }
 
+void BenchScreen::setMessage(const BenchMessage& m) {
+  if (m) at("hc_ms").text = *m;
+}
+
 void BenchScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
+  GameState& s = g.state();
   if (control == "playergoods") {
-    bagPictureEvent(g, *this, PanelVariant::Bench, index, e, placeOnBench);
+    if (bagEvent(g, *this, PanelVariant::Bench, index, e)) {
+      const Placed p = placeOnBench(s, index);
+      setMessage(p.message);
+      if (p.placed) hideFrame(*this);
+    }
   } else if (control == BACKGROUND) {
-    if (isRightPress(e)) closeBench(g);
+    if (isRightPress(e)) close(g);
   } else if (!isLeftClick(e)) {
     return;
-  } else if (control == "hcgood1") {
-    returnFromBench(g, 1);
-  } else if (control == "hcgood2") {
-    returnFromBench(g, 2);
+  } else if (control == "hcgood1" || control == "hcgood2") {
+    setMessage("");
+    returnFromBench(s, control == "hcgood1" ? 1 : 2);
   } else if (control == "Image1") {
-    closeBench(g);
+    close(g);
   } else if (control == "throw") {
-    discardItem(g, *this);
+    discardFramed(g, *this);
   } else if (control == "makegoods") {
-    forgeItem(g);
+    setMessage(forgeItem(s, g.random()));
   } else if (control == "hechenggoods") {
-    synthesiseGems(g);
+    setMessage(synthesiseGems(s, g.random()));
   } else if (control == "addstonegoods") {
-    inlayGem(g);
+    // The exchanged items show on the bench at once, as the rules say.
+    if (orderBenchForInlay(s)) sync(g);
+    setMessage(inlayOrderedBench(s));
   }
 }
 
-void BenchScreen::onCloseBox(Game& g) { closeBench(g); }
+void BenchScreen::close(Game& g) {
+  releaseItem(*this);
+  g.hide(ID);
+  returnBenchItems(g.state());
+}
+
+void BenchScreen::sync(Game& g) {
+  BagScreen::sync(g);
+  // Each bench slot shows its item's icon, or nothing while empty.
+  const std::string* items[] = {&g.state().benchSlot1, &g.state().benchSlot2};
+  for (int n = 1; n <= 2; ++n) {
+    Control& c = at("hcgood" + std::to_string(n));
+    const std::string& item = *items[n - 1];
+    c.visible = !item.empty();
+    if (c.visible) c.picture = itemIconKey(itemKind(item));
+  }
+}
+
+void openBench(Game& g) {
+  BenchScreen& b = g.ensure<BenchScreen>();
+  clearBench(g.state());
+  b.at("hc_ms").text.clear();
+  hideFrame(b);
+  releaseItem(b);
+  b.restoreSize();
+  g.show(BenchScreen::ID, true);
+}
 
 }  // namespace zxj

@@ -4,6 +4,10 @@
 #include "character/Animation.h"
 #include "character/Creation.h"
 #include "character/Figures.h"
+#include "character/Titles.h"
+#include "screens/Colours.h"
+#include "screens/MainScreen.h"
+#include "screens/TitleScreen.h"
 #include "screens/Openers.h"
 #include "state/Catalogues.h"
 
@@ -25,11 +29,6 @@ Control captionLabel(const std::string& name, const std::string& text, int left,
 }  // namespace
 
 ComeScreen::ComeScreen() : Screen(ID) {
-  left = 3660;
-  top = 2400;
-  width = 7950;
-  height = 6960;
-  background = "bg:come";
 
   // Left: the chosen character's portrait, name, figure, race and sect.
   add(makeControl("choosepic", -1, ControlKind::Picture, 360, 180, 600, 540));
@@ -42,7 +41,7 @@ ComeScreen::ComeScreen() : Screen(ID) {
   add(makeControl("bigrw", -1, ControlKind::Picture, 360, 840, 0, 0));
   {
     Control floor = makeControl("Line1", -1, ControlKind::Line, 0, 0, 0, 0);
-    floor.color = 0x6B4A22;
+    floor.color = colour::FLOOR_BROWN;
     add(floor);
   }
   add(captionLabel("Label1", "种族", 360, 4620, 720));
@@ -53,8 +52,8 @@ ComeScreen::ComeScreen() : Screen(ID) {
     shadow.name = "menpai_js2";
     shadow.left += 30;
     shadow.top += 10;
-    shadow.color = 0x2A1A08;
-    front.color = 0xFFD24A;
+    shadow.color = colour::RACE_SHADOW;
+    front.color = colour::RACE_GOLD;
     add(shadow);  // drawn first, under the race itself
     add(front);
   }
@@ -62,7 +61,7 @@ ComeScreen::ComeScreen() : Screen(ID) {
   {
     Control c = makeControl("playermenpai", -1, ControlKind::Label, 1080, 5100, 1335, 300);
     c.font = {FontFace::Kai, 12, true};
-    c.color = 0xB22222;
+    c.color = colour::SECT_RED;
     add(c);
   }
 
@@ -189,8 +188,9 @@ void ComeScreen::onMouse(Game& g, const std::string& control, int index, const M
 void ComeScreen::onCloseBox(Game& g) { cancel(g); }
 
 void ComeScreen::confirm(Game& g) {
-  auto name = acceptName(g, at("Text1").text);
-  if (!name) {
+  const NameCheck checked = checkName(at("Text1").text);
+  if (!checked.name) {
+    g.inform(checked.refusal);
     at("Text1").text.clear();
     return;
   }
@@ -203,12 +203,23 @@ void ComeScreen::confirm(Game& g) {
   c.race = at("menpai_js").text;
   c.animationPath = at("playerct").text;
   // The new game discards this screen; only local copies are used from here.
-  startNewGame(g, c, *name);
+  beginNewGame(g, c, *checked.name);
 }
 
 void ComeScreen::cancel(Game& g) {
   g.hide(ID);
   g.show(ScreenId::Start, true);
+}
+
+void beginNewGame(Game& g, const NewCharacter& c, const std::string& name) {
+  if (!characterByIndex(c.character)) return;
+  startNewGame(g.state(), c, name);
+  // The main window first, then the title screen whose list the new titles fill.
+  g.ensure<MainScreen>().showNewCharacter(c.character, c.pet);
+  g.ensure<TitleScreen>().showTitles(g.state());
+  g.setAnimation(c.animationPath);
+  g.discard(ComeScreen::ID);
+  g.show(MainScreen::ID, false);
 }
 
 void openCreation(Game& g) {

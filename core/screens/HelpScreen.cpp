@@ -69,11 +69,6 @@ std::string helpText() {
 }
 
 HelpScreen::HelpScreen() : Screen(ID) {
-  left = 4020;
-  top = 2640;
-  width = 7200;
-  height = 5760;
-  background = "bg:helps";
 
   // Built once, when the screen is first made; it stays for the whole run.
   Control text = makeControl("Text1", -1, ControlKind::TextArea, 120, 360, 5175, 3735);

@@ -2,14 +2,13 @@
 
 #include "Game.h"
 #include "luckywork/LuckyWork.h"
+#include "screens/Colours.h"
 #include "screens/Openers.h"
 
 namespace zxj {
 
 namespace {
 
-constexpr uint32_t YELLOW = 0xFFFF00;
-constexpr uint32_t WHITE = 0xFFFFFF;
 const std::string JISI = "jisi";
 
 // Lights on a hexagon around Command1, in the order top, upper left, lower
@@ -31,18 +30,13 @@ const Spot SPOTS[LUCKY_ACTIVITIES] = {
 }  // namespace
 
 LuckyScreen::LuckyScreen() : Screen(ID) {
-  left = 4340;
-  top = 2970;
-  width = 6600;
-  height = 5400;
-  background = "bg:dagong";
 
   for (int i = 1; i <= LUCKY_ACTIVITIES; ++i) {
     const Spot& s = SPOTS[i - 1];
     Control name = makeLabel("activity", LUCKY_ACTIVITY_LIST[i - 1].name, s.nameLeft, s.nameTop, NAME_WIDTH,
                              NAME_HEIGHT);
     name.index = i;
-    name.color = WHITE;
+    name.color = colour::WHITE;
     name.font = {FontFace::Kai, 12, true};
     name.align = s.nameAlign;
     add(name);
@@ -62,7 +56,7 @@ LuckyScreen::LuckyScreen() : Screen(ID) {
   for (const auto& [n, t] : {std::pair{"Label1", 4250}, std::pair{"Label2", 4600}}) {
     Control line;
     line.name = n;
-    line.color = YELLOW;
+    line.color = colour::YELLOW;
     line.font = {FontFace::Song, 10.5, false};
     line.align = Align::Center;
     line.left = 300;

@@ -3,34 +3,18 @@
 #include "Game.h"
 #include "character/Points.h"
 #include "character/Regeneration.h"
-#include "items/Description.h"
 #include "items/Inventory.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemCode.h"
+#include "screens/BagGrid.h"
+#include "screens/Colours.h"
 #include "screens/Openers.h"
 
 namespace zxj {
 
 namespace {
 
-// The background is dark: labels that no rule colours are drawn light.
-constexpr uint32_t LIGHT = 0xF2E8D0;
-constexpr uint32_t GOLD = 0xFFD966;
 constexpr int LABEL_H = 210;
-
-Control label(const std::string& name, int left, int top, int width, std::optional<uint32_t> colour = LIGHT,
-              const std::string& text = "") {
-  Control c = makeLabel(name, text, left, top, width, LABEL_H);
-  c.color = colour;
-  return c;
-}
-
-Control picture(const std::string& name, int index, int left, int top, int width, int height,
-                const std::string& key) {
-  return makePicture(name, index, key, left, top, width, height);
-}
-
-Control button(const std::string& name, int left, int top, int width, int height, const std::string& caption) {
-  return picture(name, -1, left, top, width, height, "btn:" + caption);
-}
 
 const std::string QUIT_QUESTION = "真的要退出游戏吗？";
 const std::string RESTART_QUESTION = "您确定要重新开始游戏吗？";
@@ -39,15 +23,10 @@ const std::string LOAD_QUESTION = "你确认要读取记录吗？没保存的数
 }  // namespace
 
 MainScreen::MainScreen() : Screen(ID) {
-  left = MAIN_LEFT;
-  top = MAIN_TOP;
-  width = MAIN_WIDTH;
-  height = MAIN_HEIGHT;
-  background = "bg:main";
 
   // Character: portrait, decoration, animated figure, close mark.
-  add(picture("playerpic_j", -1, 800, 495, 1935, 1755, ""));
-  add(picture("Image1", -1, 2880, 480, 345, 2415, "deco:main1"));
+  add(makePicture("playerpic_j", -1, "", 800, 495, 1935, 1755));
+  add(makePicture("Image1", -1, "deco:main1", 2880, 480, 345, 2415));
   {
     Control a;
     a.name = "playerpic_d";
@@ -58,86 +37,74 @@ MainScreen::MainScreen() : Screen(ID) {
     a.height = 2445;
     add(a);
   }
-  add(picture("Image2", -1, 10560, 60, 240, 225, "close"));
+  add(makePicture("Image2", -1, "close", 10560, 60, 240, 225));
 
-  {
-    Control m = label("playermoney", 960, 2640, 1470, GOLD);
-    add(m);
-  }
+  add(makeLabel("playermoney", "", 960, 2640, 1470, LABEL_H, {colour::BRIGHT_GOLD}));
 
   // Worn items: hidden until something is worn.
   const int wornLefts[6] = {1120, 1940, 2750, 3550, 4360, 5170};
   for (int j = 1; j <= 6; ++j) {
-    Control c = picture("ongoods", j, wornLefts[j - 1], 3000, 750, 750, "");
+    Control c = makePicture("ongoods", j, "", wornLefts[j - 1], 3000, 750, 750);
     c.visible = false;
     c.ownDoubleClick = true;  // takes the item off
     add(c);
   }
 
-  add(button("shop", 240, 3860, 1080, 330, "商店"));
-  add(button("make", 1440, 3860, 1080, 330, "打造"));
-  add(button("throw", 2640, 3860, 1080, 330, "丢弃"));
-  add(button("help", 3840, 3855, 1080, 330, "帮助"));
+  add(makePicture("shop", -1, "btn:商店", 240, 3860, 1080, 330));
+  add(makePicture("make", -1, "btn:打造", 1440, 3860, 1080, 330));
+  add(makePicture("throw", -1, "btn:丢弃", 2640, 3860, 1080, 330));
+  add(makePicture("help", -1, "btn:帮助", 3840, 3855, 1080, 330));
 
-  // The bag: three rows of eight.
-  const int rowTops[3] = {4290, 5060, 5820};
-  const int colLefts[8] = {510, 1280, 2040, 2800, 3570, 4340, 5100, 5860};
-  for (int k = 1; k <= 24; ++k) {
-    Control c = picture("playergoods", k, colLefts[(k - 1) % 8], rowTops[(k - 1) / 8], 750, 750, "nonegood");
-    c.ownDoubleClick = true;  // wears the item
-    add(c);
-  }
+  // The bag: three rows of eight, not evenly spaced.
+  addBagGrid(*this, {{510, 1280, 2040, 2800, 3570, 4340, 5100, 5860}, {4290, 5060, 5820}});
 
   // Name, title, sect and the fixed texts beside them.
-  add(label("Label1", 7800, 480, 1200, LIGHT, "155"));
-  {
-    Control c = label("playerch", 7800, 840, 2280, GOLD);
-    add(c);
-  }
-  add(label("Label2", 7800, 1200, 2280, LIGHT, "天下第一"));
-  add(label("yx_menpai", 7800, 1545, 2280));
-  add(button("playch", 7080, 800, 645, 300, "称谓"));
-  add(label("yx_name", 9120, 500, 1260, GOLD));
-  add(label("yx_rq", 10200, 840, 600));
-  add(label("Label5", 10200, 1200, 600, LIGHT, "0"));
-  add(label("Label6", 10200, 1540, 600, LIGHT, "0"));
+  add(makeLabel("Label1", "155", 7800, 480, 1200, LABEL_H, {colour::PARCHMENT}));
+  add(makeLabel("playerch", "", 7800, 840, 2280, LABEL_H, {colour::BRIGHT_GOLD}));
+  add(makeLabel("Label2", "天下第一", 7800, 1200, 2280, LABEL_H, {colour::PARCHMENT}));
+  add(makeLabel("yx_menpai", "", 7800, 1545, 2280, LABEL_H, {colour::PARCHMENT}));
+  add(makePicture("playch", -1, "btn:称谓", 7080, 800, 645, 300));
+  add(makeLabel("yx_name", "", 9120, 500, 1260, LABEL_H, {colour::BRIGHT_GOLD}));
+  add(makeLabel("yx_rq", "", 10200, 840, 600, LABEL_H, {colour::PARCHMENT}));
+  add(makeLabel("Label5", "0", 10200, 1200, 600, LABEL_H, {colour::PARCHMENT}));
+  add(makeLabel("Label6", "0", 10200, 1540, 600, LABEL_H, {colour::PARCHMENT}));
 
-  add(label("yx_blood", 7920, 2000, 1560));
-  add(label("yx_magic", 7920, 2340, 1560));
-  add(label("Label7", 7920, 2685, 1560, LIGHT, "0/150"));
-  add(label("yx_hl", 7920, 3030, 1560));
-  add(label("yx_tl", 7920, 3370, 1560));
-  add(button("dagongs", 9600, 2970, 1080, 345, "幸运打工"));
+  add(makeLabel("yx_blood", "", 7920, 2000, 1560, LABEL_H, {colour::PARCHMENT}));
+  add(makeLabel("yx_magic", "", 7920, 2340, 1560, LABEL_H, {colour::PARCHMENT}));
+  add(makeLabel("Label7", "0/150", 7920, 2685, 1560, LABEL_H, {colour::PARCHMENT}));
+  add(makeLabel("yx_hl", "", 7920, 3030, 1560, LABEL_H, {colour::PARCHMENT}));
+  add(makeLabel("yx_tl", "", 7920, 3370, 1560, LABEL_H, {colour::PARCHMENT}));
+  add(makePicture("dagongs", -1, "btn:幸运打工", 9600, 2970, 1080, 345));
 
   // Statistics and attributes.
   const char* stats[6] = {"yx_mz", "yx_sh", "yx_fy", "yx_sd", "yx_db", "yx_mg"};
   const int statTops[6] = {3840, 4190, 4520, 4880, 5220, 5550};
-  for (int i = 0; i < 6; ++i) add(label(stats[i], 7800, statTops[i], 420));
-  for (int i = 0; i < 5; ++i) add(label(ATTRIBUTE_LABELS[i], 9240, statTops[i], 315, std::nullopt));
-  add(label("yx_ql", 9120, 5550, 420));
+  for (int i = 0; i < 6; ++i) add(makeLabel(stats[i], "", 7800, statTops[i], 420, LABEL_H, {colour::PARCHMENT}));
+  for (int i = 0; i < 5; ++i) add(makeLabel(ATTRIBUTE_LABELS[i], "", 9240, statTops[i], 315, LABEL_H, {std::nullopt}));
+  add(makeLabel("yx_ql", "", 9120, 5550, 420, LABEL_H, {colour::PARCHMENT}));
 
-  add(picture("Image13", -1, 10080, 4800, 135, 135, "deco:main13"));
+  add(makePicture("Image13", -1, "deco:main13", 10080, 4800, 135, 135));
   const int pointTops[5] = {3790, 4160, 4480, 4840, 5170};
-  for (int i = 1; i <= 5; ++i) add(picture("point1", i, 10000, pointTops[i - 1], 285, 285, "btn:+"));
-  for (int i = 1; i <= 5; ++i) add(picture("point2", i, 10320, pointTops[i - 1], 285, 285, "btn:−"));
-  add(button("changpoints", 9600, 5500, 1080, 330, "确认加点"));
+  for (int i = 1; i <= 5; ++i) add(makePicture("point1", i, "btn:+", 10000, pointTops[i - 1], 285, 285));
+  for (int i = 1; i <= 5; ++i) add(makePicture("point2", i, "btn:−", 10320, pointTops[i - 1], 285, 285));
+  add(makePicture("changpoints", -1, "btn:确认加点", 9600, 5500, 1080, 330));
 
-  add(button("restart", 7200, 5860, 750, 600, "重新开始"));
-  add(button("save1", 8040, 5860, 750, 600, "储存"));
-  add(button("load1", 8880, 5860, 750, 600, "读取"));
-  add(button("exit", 9720, 5860, 750, 600, "退出"));
+  add(makePicture("restart", -1, "btn:重新开始", 7200, 5860, 750, 600));
+  add(makePicture("save1", -1, "btn:储存", 8040, 5860, 750, 600));
+  add(makePicture("load1", -1, "btn:读取", 8880, 5860, 750, 600));
+  add(makePicture("exit", -1, "btn:退出", 9720, 5860, 750, 600));
 
   {
-    Control credit = label("sxshow", 6960, 6480, 3780, 0xB8A98A, "铸星记 单机版 · 自制小游戏 仅供娱乐");
+    Control credit = makeLabel("sxshow", "铸星记 单机版 · 自制小游戏 仅供娱乐", 6960, 6480, 3780, LABEL_H, {colour::CREDIT_GREY});
     credit.index = 11;
     credit.align = Align::Center;
     add(credit);
   }
   // Below the visible client area: the pet is never seen.
-  add(picture("playerpet", -1, 120, 6960, 750, 750, ""));
+  add(makePicture("playerpet", -1, "", 120, 6960, 750, 750));
 
   // Frame around the selected bag slot.
-  addFrameLines(*this, 0xFF0000);
+  addFrameLines(*this, colour::RED);
 
   // The description panel lies on top of everything else.
   addDescriptionPanel(*this);
@@ -190,14 +157,19 @@ void MainScreen::onMouse(Game& g, const std::string& control, int index, const M
   refusedPress_.clear();
 
   if (control == "playergoods") {
-    bagPictureEvent(g, *this, PanelVariant::MainInventory, index, e, wearItem);
+    if (bagEvent(g, *this, PanelVariant::MainInventory, index, e)) {
+      const ItemMove m = wearItem(g.state(), index);
+      // The frame named a slot whose item has just moved.
+      if (m.moved) hideFrame(*this);
+      showItemMove(g, m);
+    }
     return;
   }
   if (control == "ongoods") {
     switch (e.kind) {
       case MouseKind::Click: break;
       case MouseKind::DblClick:
-        if (e.button == MouseButton::Left) takeOffItem(g, index);
+        if (e.button == MouseButton::Left) showItemMove(g, takeOffItem(g.state(), index));
         break;
       case MouseKind::Press: pressItem(g, *this, PanelVariant::MainEquipment, index, e); break;
       case MouseKind::Release: releaseItem(*this); break;
@@ -211,7 +183,7 @@ void MainScreen::onMouse(Game& g, const std::string& control, int index, const M
   } else if (control == "make") {
     openBench(g);
   } else if (control == "throw") {
-    discardItem(g, *this);
+    discardFramed(g, *this);
   } else if (control == "help") {
     openHelp(g);
   } else if (control == "dagongs") {
@@ -219,7 +191,7 @@ void MainScreen::onMouse(Game& g, const std::string& control, int index, const M
   } else if (control == "playch") {
     openTitles(g);
   } else if (control == "changpoints") {
-    commitPoints(g);
+    if (const std::string refusal = commitPoints(g.state()); !refusal.empty()) g.inform(refusal);
   } else if (control == "save1") {
     openSaveScreen(g);
   } else if (control == "load1") {
@@ -246,6 +218,25 @@ void MainScreen::onTick(Game& g, const std::string& name) {
 
 void MainScreen::onCloseBox(Game& g) { g.quit(); }
 
+void MainScreen::showItemMove(Game& g, const ItemMove& m) {
+  if (!m.message.empty()) g.inform(m.message);
+  if (m.animation) g.setAnimation(*m.animation);
+}
+
+void MainScreen::showLoadedCharacter(int character) {
+  at("playerpic_j").picture = "portrait:" + std::to_string(character);
+  // A bag slot chosen in the game before names nothing in this one.
+  hideFrame(*this);
+}
+
+void MainScreen::showNewCharacter(int character, int pet) {
+  at("playerpet").picture = "pet:" + std::to_string(pet);
+  showLoadedCharacter(character);
+  left = screenInfo(ID).left;
+  top = screenInfo(ID).top;
+  restoreSize();
+}
+
 void MainScreen::sync(Game& g) {
   const MainDisplay& d = g.state().display;
   caption = d.caption;
@@ -257,6 +248,14 @@ void MainScreen::sync(Game& g) {
     Control& c = at(ATTRIBUTE_LABELS[k - 1]);
     c.text = d.attr.get(k, "");
     c.color = d.attrColour.get(k, std::nullopt);
+  }
+  at("playerpic_d").text = g.animationPath();
+  showBag(*this, g.state());
+  for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
+    Control& c = at("ongoods", j);
+    const std::string& item = g.state().equipment.get(j, EMPTY_EQUIPMENT);
+    c.visible = item != EMPTY_EQUIPMENT;
+    if (c.visible) c.picture = itemIconKey(itemKind(item));
   }
 }
 

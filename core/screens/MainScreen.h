@@ -1,12 +1,10 @@
 #pragma once
 // The main window: the hub of a running game. Created once, at the first new
 // game or load, and never discarded; restart and load only hide it.
+#include "items/Inventory.h"
 #include "screens/Screen.h"
 
 namespace zxj {
-
-// Window position and client size of the main window, in twips.
-constexpr int MAIN_LEFT = 2160, MAIN_TOP = 2040, MAIN_WIDTH = 10905, MAIN_HEIGHT = 6765;
 
 // The five attribute labels in button order: 体质 魔力 力量 耐力 敏捷.
 inline const char* const ATTRIBUTE_LABELS[5] = {"yx_tz", "yx_ml", "yx_ll", "yx_nl", "yx_mj"};
@@ -20,12 +18,18 @@ class MainScreen : public Screen {
   void onCloseBox(Game& g) override;
   void sync(Game& g) override;
 
+  // A loaded game's character: its portrait, and no selection frame.
+  void showLoadedCharacter(int character);
+  // A new character: portrait and pet, no frame, the window at its place.
+  void showNewCharacter(int character, int pet);
+
   // The attribute the held add (point1) or remove (point2) button acts on.
   int addAttrIndex = 1;
   int removeAttrIndex = 1;
 
  private:
   void onPointButton(Game& g, bool add, int i, const MouseEvent& e);
+  void showItemMove(Game& g, const ItemMove& m);
   // The point button whose press was refused; its click stays silent.
   std::string refusedPress_;
 };

@@ -5,9 +5,22 @@
 namespace zxj {
 
 Screen::Screen(ScreenId id) : name_(screenInfo(id).name) {
-  caption = screenInfo(id).caption;
+  const ScreenInfo& info = screenInfo(id);
+  caption = info.caption;
+  left = info.left;
+  top = info.top;
+  width = info.width;
+  height = info.height;
+  background = "bg:" + name_;
   for (const TimerInfo& t : TIMERS)
     if (t.screen == id) timers.push_back({t.name, t.intervalMs, t.running});
+}
+
+void Screen::restoreSize() {
+  if (const ScreenInfo* info = screenInfo(name_)) {
+    width = info->width;
+    height = info->height;
+  }
 }
 
 Control& Screen::add(Control c) {
@@ -61,9 +74,13 @@ Control makePicture(const std::string& name, int index, const std::string& key, 
   return c;
 }
 
-Control makeLabel(const std::string& name, const std::string& text, int left, int top, int width, int height) {
+Control makeLabel(const std::string& name, const std::string& text, int left, int top, int width, int height,
+                  const LabelStyle& style) {
   Control c = makeControl(name, -1, ControlKind::Label, left, top, width, height);
   c.text = text;
+  c.color = style.colour;
+  c.font = style.font;
+  c.align = style.align;
   return c;
 }
 

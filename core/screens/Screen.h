@@ -85,8 +85,15 @@ Control makeControl(const std::string& name, int index, ControlKind kind, int le
 // A picture (or picture button) showing picture key `key`.
 Control makePicture(const std::string& name, int index, const std::string& key, int left, int top, int width,
                     int height);
+// How a label draws its text; no colour is the normal text colour.
+struct LabelStyle {
+  std::optional<uint32_t> colour;
+  Font font{};
+  Align align = Align::Left;
+};
 // A label showing `text`.
-Control makeLabel(const std::string& name, const std::string& text, int left, int top, int width, int height);
+Control makeLabel(const std::string& name, const std::string& text, int left, int top, int width, int height,
+                  const LabelStyle& style = {});
 
 // The control that stands for a screen's own background in events.
 inline const std::string BACKGROUND = "background";
@@ -109,6 +116,9 @@ class Screen {
 
   std::vector<Control> controls; // in drawing order, later ones on top
   std::vector<Timer> timers;
+
+  // Width and height back to the table's (a screen of the game only).
+  void restoreSize();
 
   Control& add(Control c);
   Control* find(const std::string& name, int index = -1);

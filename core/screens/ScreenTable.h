@@ -1,7 +1,8 @@
 #pragma once
 // Every screen of the game, named once: its id, the name the views, the
-// driver and the art know it by, its window caption, and the banner its
-// background picture shows. Every timer likewise.
+// driver and the art know it by, its window caption, the banner its
+// background picture shows, where its window opens and its class. Every
+// timer likewise.
 #include <array>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,8 @@ struct ScreenInfo {
   const char* name;
   const char* caption;
   const char* banner;  // drawn on the background; "" for none
+  int left, top;       // the window's place, twips
+  int width, height;   // its client area, twips
   std::unique_ptr<Screen> (*make)();
 };
 

@@ -1,8 +1,10 @@
 #include "screens/SlotScreens.h"
 
 #include "Game.h"
-#include "character/Stats.h"
+#include "saves/LoadedGame.h"
 #include "saves/SaveFile.h"
+#include "screens/Colours.h"
+#include "screens/MainScreen.h"
 #include "screens/Openers.h"
 #include "state/Catalogues.h"
 
@@ -25,8 +27,6 @@ constexpr int CAPTION_GAP = 60, CAPTION_H = 270;
 constexpr int BUTTON_W = 1200, BUTTON_H = 450, BUTTON_TOP = 4800;
 constexpr int ACTION_LEFT = 2760, CANCEL_LEFT = 4480;
 constexpr int CLOSE_SIZE = 300, CLOSE_LEFT = 7990, CLOSE_TOP = 120;
-// Centred over the main window (2160, 2040, 10965 × 7270).
-constexpr int SCREEN_LEFT = 3420, SCREEN_TOP = 2775;
 
 int16_t& slotVariable(Game& g, const Screen& s) {
   return s.name() == screenInfo(ScreenId::Save).name ? g.state().saveSlot : g.state().loadSlot;
@@ -60,31 +60,6 @@ void saveGame(Game& g) {
   closeSaveScreen(g);
 }
 
-// The main window shows the loaded game.
-void refreshMainAfterLoad(Game& g, int characterNumber) {
-  Screen& main = g.ensure(ScreenId::Main);
-  GameState& s = g.state();
-  auto& d = s.display;
-  d.caption = "铸星记Offline - (东海一区[听潮阁] - " + s.playerName + "[120])";
-  main.caption = d.caption;
-  d.yx_name = s.playerName;
-  d.yx_menpai = s.sect;
-  if (Control* portrait = main.find("playerpic_j")) portrait->picture = "portrait:" + std::to_string(characterNumber);
-  if (auto c = characterByIndex(characterNumber))
-    g.setAnimation(std::string("datax/rwani/") + c->animationLetter + s.animationCode + ".lyr");
-  showMoney(s);
-  showVitality(s);
-  showStamina(s);
-  d.yx_rq = plainNumber(s.popularity);
-  d.yx_ql = plainNumber(s.freePoints);
-  recomputeStats(s, s.sect);
-  g.refreshItemIcons();
-  // A bag slot chosen in the game just replaced names nothing in this one:
-  // the discard button must not throw away a loaded item.
-  s.selectedSlot = 0;
-  hideFrame(main);
-}
-
 void loadGame(Game& g) {
   const int slot = g.state().loadSlot;
   if (slot == 0) return;
@@ -97,7 +72,9 @@ void loadGame(Game& g) {
     return;
   }
   applyRecord(*record, g.state());
-  refreshMainAfterLoad(g, record->characterNumber);
+  const auto animation = settleLoadedGame(g.state(), record->characterNumber);
+  g.ensure<MainScreen>().showLoadedCharacter(record->characterNumber);
+  if (animation) g.setAnimation(*animation);
   g.hide(ScreenId::Load);
   g.show(ScreenId::Main, false);
 }
@@ -105,11 +82,6 @@ void loadGame(Game& g) {
 }  // namespace
 
 SlotScreen::SlotScreen(ScreenId id, const std::string& action, const std::string& word) : Screen(id) {
-  background = "bg:" + this->name();
-  left = SCREEN_LEFT;
-  top = SCREEN_TOP;
-  width = SLOT_SCREEN_WIDTH;
-  height = SLOT_SCREEN_HEIGHT;
   for (int i = 1; i <= SLOT_COUNT; ++i) {
     const int x = SLOT_LEFTS[(i - 1) % 3], y = SLOT_TOPS[(i - 1) / 3];
     add(makePicture("savenums", i, "none_r", x, y, SLOT_W, SLOT_H));
@@ -129,7 +101,7 @@ SlotScreen::SlotScreen(ScreenId id, const std::string& action, const std::string
   add(makePicture("Image2", -1, "btn:取消", CANCEL_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
   add(makePicture("Image1", -1, "close", CLOSE_LEFT, CLOSE_TOP, CLOSE_SIZE, CLOSE_SIZE));
   // The frame lies on top of the slot pictures.
-  addFrameLines(*this, HIGHLIGHT_GREEN);
+  addFrameLines(*this, colour::GREEN);
 }
 
 SaveScreen::SaveScreen() : SlotScreen(ID, "save", "储存") {}
@@ -160,8 +132,7 @@ void LoadScreen::onCloseBox(Game& g) { closeLoadScreen(g); }
 
 void prepareSlotScreen(Game& g, Screen& s, std::size_t bound) {
   hideFrame(s);
-  s.width = SLOT_SCREEN_WIDTH;
-  s.height = SLOT_SCREEN_HEIGHT;
+  s.restoreSize();
   slotVariable(g, s) = 0;
   for (int i = 1; i <= SLOT_COUNT; ++i) {
     auto line = readSaveLine(g.dataDir(), i);

@@ -8,10 +8,6 @@
 
 namespace zxj {
 
-// Window size of both screens, in twips.
-constexpr int SLOT_SCREEN_WIDTH = 8440;
-constexpr int SLOT_SCREEN_HEIGHT = 5805;
-constexpr uint32_t HIGHLIGHT_GREEN = 0x00FF00;
 
 class SlotScreen : public Screen {
  public:

@@ -6,11 +6,6 @@
 namespace zxj {
 
 StartScreen::StartScreen() : Screen(ID) {
-  left = 3780;
-  top = 2640;
-  width = 7680;
-  height = 6030;
-  background = "bg:start";
   const struct {
     const char* name;
     const char* caption;

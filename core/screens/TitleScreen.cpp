@@ -2,16 +2,12 @@
 
 #include "Game.h"
 #include "character/Titles.h"
+#include "state/Catalogues.h"
 #include "screens/Openers.h"
 
 namespace zxj {
 
 TitleScreen::TitleScreen() : Screen(ID) {
-  width = 3975;
-  height = 3585;
-  left = 5655;
-  top = 3880;
-  background = "bg:chs";
 
   Control head = makeLabel("Label1", "我的称谓（双击选择）", 120, 120, 3735, 300);
   head.font = {FontFace::Kai, 12, true};
@@ -40,6 +36,13 @@ void TitleScreen::onMouse(Game& g, const std::string& control, int, const MouseE
 }
 
 void TitleScreen::onCloseBox(Game& g) { g.hide(ID); }
+
+void TitleScreen::showTitles(const GameState& s) {
+  Control& list = at("chss1");
+  list.rows.clear();
+  list.selectedRow = -1;
+  for (int i = 1; i <= TITLE_COUNT; ++i) list.rows.push_back(s.titles.get(i, ""));
+}
 
 void openTitles(Game& g) { g.show(ScreenId::Titles, true); }
 

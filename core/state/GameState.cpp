@@ -27,5 +27,8 @@ std::string moneyText(double money) { return plainNumber(money) + "0000两"; }
 void showVitality(GameState& s) { s.display.yx_hl = energyText(s.vitality); }
 void showStamina(GameState& s) { s.display.yx_tl = energyText(s.stamina); }
 void showMoney(GameState& s) { s.display.playermoney = moneyText(s.money); }
+std::string mainCaption(const std::string& playerName) {
+  return "铸星记Offline - (东海一区[听潮阁] - " + playerName + "[120])";
+}
 
 }  // namespace zxj

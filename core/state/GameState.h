@@ -129,5 +129,7 @@ std::string moneyText(double money);   // "20000000两"
 void showVitality(GameState& s);
 void showStamina(GameState& s);
 void showMoney(GameState& s);
+// The main window's caption once a character plays.
+std::string mainCaption(const std::string& playerName);
 
 }  // namespace zxj

@@ -33,18 +33,17 @@ const AnimationCase CASES[] = {
 TEST(CharacterAnimation, ChooseAnimationTable) {
   for (const auto& c : CASES) {
     SCOPED_TRACE(std::string(c.text) + " kind " + std::to_string(c.weaponKind));
-    TestGame t;
-    t.state().animationCode = "x";
-    t.game.setAnimation("before");
-    t.state().equipment.fill(EMPTY_EQUIPMENT);
-    if (c.weaponKind) t.state().equipment.set(3, weaponOfKind(c.weaponKind));
-    chooseAnimation(t.game, c.text);
+    GameState s;
+    s.animationCode = "x";
+    s.equipment.fill(EMPTY_EQUIPMENT);
+    if (c.weaponKind) s.equipment.set(3, weaponOfKind(c.weaponKind));
+    const auto path = chooseAnimation(s, c.text);
     if (*c.path) {
-      EXPECT_EQ(t.game.animationPath(), c.path);
-      EXPECT_EQ(t.state().animationCode, c.code);
+      EXPECT_EQ(path, c.path);
+      EXPECT_EQ(s.animationCode, c.code);
     } else {
-      EXPECT_EQ(t.game.animationPath(), "before");
-      EXPECT_EQ(t.state().animationCode, "x");
+      EXPECT_EQ(path, std::nullopt);
+      EXPECT_EQ(s.animationCode, "x");
     }
   }
 }
@@ -58,12 +57,12 @@ TEST(CharacterAnimation, EachCharactersSixWeapons) {
   for (int p = 1; p <= 12; ++p) {
     const std::string name = characterByIndex(p)->name;
     for (int d = 1; d <= 6; ++d) {
-      TestGame t;
-      t.state().equipment.fill(EMPTY_EQUIPMENT);
-      t.state().equipment.set(3, weaponOfKind(kinds[p - 1][d - 1]));
-      chooseAnimation(t.game, name + "1");
-      EXPECT_EQ(t.state().animationCode, std::to_string(d)) << name << " digit " << d;
-      EXPECT_EQ(t.game.animationPath(), animationFile(ANIMATION_LETTERS[static_cast<std::size_t>(p - 1)], d));
+      GameState s;
+      s.equipment.fill(EMPTY_EQUIPMENT);
+      s.equipment.set(3, weaponOfKind(kinds[p - 1][d - 1]));
+      const auto path = chooseAnimation(s, name + "1");
+      EXPECT_EQ(s.animationCode, std::to_string(d)) << name << " digit " << d;
+      EXPECT_EQ(path, animationFile(ANIMATION_LETTERS[static_cast<std::size_t>(p - 1)], d));
     }
   }
 }
@@ -71,8 +70,9 @@ TEST(CharacterAnimation, EachCharactersSixWeapons) {
 TEST(CharacterAnimation, TheMainWindowFigurePlaysTheChosenFile) {
   TestGame t;
   newGame(t, 11, 1);
-  t.state().equipment.set(3, weaponOfKind(2));
-  chooseAnimation(t.game, t.state().characterName + "1");
+  t.state().inventory.set(1, weaponOfKind(2));
+  ASSERT_EQ(t.dblclick("main", "playergoods", 1), "");
+  EXPECT_EQ(t.game.animationPath(), "datax/rwani/k5.lyr");
   EXPECT_EQ(t.control("main", "playerpic_d").text, "datax/rwani/k5.lyr");
 }
 

@@ -16,23 +16,23 @@ class BenchScreenTest : public BenchTest {
     s.inventory.set(2, bookText(44));
     s.inventory.set(5, ironText());
     s.inventory.set(7, gemText(7, 1));
-    g.refreshItemIcons();
+    g.refresh();
   }
 };
 
 TEST_F(BenchScreenTest, OpeningEmptiesTheBenchAndTakesOverInput) {
   s.benchSlot1 = bookText(45);
   s.benchSlot2 = ironText();
-  setBenchMessage(g, "打造成功！");
+  t.control("hecheng", "hc_ms").text = "打造成功！";
   click("playergoods", 2);
   ASSERT_EQ(s.selectedSlot, 2);
-  closeBench(g);
+  ASSERT_EQ(t.click("hecheng", "Image1"), "");
   s.inventory.fill("");
   s.inventory.set(3, gemText(1, 2));
   s.benchSlot1 = bookText(46);  // left behind by anything but the bench
   s.selectedSlot = 3;
 
-  openBench(g);
+  ASSERT_EQ(t.click("main", "make"), "");
   const Screen& b = *g.screen("hecheng");
   EXPECT_TRUE(s.benchSlot1.empty());
   EXPECT_TRUE(s.benchSlot2.empty());
@@ -62,7 +62,7 @@ TEST_F(BenchScreenTest, ThreeDoubleClicksFillSlotOneThenTwoThenOnlyClearTheMessa
   EXPECT_EQ(s.benchSlot2, ironText());
   EXPECT_EQ(t.control("hecheng", "hcgood2").picture, "item:50");
 
-  setBenchMessage(g, "材料不全！");
+  t.control("hecheng", "hc_ms").text = "材料不全！";
   dblclick(7);
   EXPECT_EQ(message(), "");
   EXPECT_EQ(s.inventory.get(7, ""), gemText(7, 1));
@@ -71,7 +71,7 @@ TEST_F(BenchScreenTest, ThreeDoubleClicksFillSlotOneThenTwoThenOnlyClearTheMessa
 }
 
 TEST_F(BenchScreenTest, DoubleClickOnAnEmptySlotOnlyClearsTheMessage) {
-  setBenchMessage(g, "打造成功！");
+  t.control("hecheng", "hc_ms").text = "打造成功！";
   GameState before = s;
   t.dblclick("hecheng", "playergoods", 1);
   EXPECT_EQ(message(), "");
@@ -82,7 +82,7 @@ TEST_F(BenchScreenTest, DoubleClickOnAnEmptySlotOnlyClearsTheMessage) {
 TEST_F(BenchScreenTest, ReturningSlotOneLetsTheNextItemTakeSlotOne) {
   dblclick(2);
   dblclick(5);
-  setBenchMessage(g, "这样不能打造的哦！");
+  t.control("hecheng", "hc_ms").text = "这样不能打造的哦！";
   EXPECT_EQ(click("hcgood1"), "");
   EXPECT_EQ(message(), "");
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
@@ -216,7 +216,7 @@ TEST_F(BenchScreenTest, PlacingTheSelectedItemClearsTheSelection) {
   EXPECT_FALSE(t.control("hecheng", "Line1").visible);
   click("hcgood1");  // back into slot 1
   s.inventory.set(2, gemText(5, 3));
-  g.refreshItemIcons();
+  g.refresh();
   click("throw");
   EXPECT_EQ(s.inventory.get(2, ""), gemText(5, 3));
   EXPECT_EQ(s.inventory.get(1, ""), bookText(44));
@@ -250,8 +250,8 @@ TEST_F(BenchTest, LayoutFitsTheWindowWithoutOverlaps) {
     EXPECT_GE(c.top, 0) << c.key();
     EXPECT_GT(c.width, 0) << c.key();
     EXPECT_GT(c.height, 0) << c.key();
-    EXPECT_LE(c.left + c.width, BenchScreen::WIDTH) << c.key();
-    EXPECT_LE(c.top + c.height, BenchScreen::HEIGHT) << c.key();
+    EXPECT_LE(c.left + c.width, g.screen("hecheng")->width) << c.key();
+    EXPECT_LE(c.top + c.height, g.screen("hecheng")->height) << c.key();
   }
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {

@@ -49,7 +49,7 @@ class BenchTest : public ::testing::Test {
   void lay(const std::string& one, const std::string& two) {
     s.benchSlot1 = one;
     s.benchSlot2 = two;
-    showBenchSlots(g);
+    g.refresh();
   }
   std::string click(const std::string& control, int index = -1) { return t.click("hecheng", control, index); }
   std::string dblclick(int slot) {

@@ -142,8 +142,7 @@ TEST_F(BenchTest, AMalformedHeadIsRefused) {
   lay(gemText(1, 1), gemText(1, 1));
   const GameState before = s;
   for (const char* head : {"", "510", "5100x", "44000", "510011"}) {
-    synthesiseGem(g, head);
-    EXPECT_EQ(message(), "这样不能合成的哦！") << head;
+    EXPECT_EQ(synthesiseGem(s, t.random, head), "这样不能合成的哦！") << head;
     EXPECT_EQ(s, before) << head;
   }
 }

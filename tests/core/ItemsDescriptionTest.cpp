@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ItemsSupport.h"
-#include "items/Description.h"
+#include "items/PanelGeometry.h"
+#include "screens/ItemPanel.h"
 #include "screens/Openers.h"
 
 using namespace zxj;
@@ -116,7 +117,7 @@ TEST_F(Panel, TextsForEveryKindOfItem) {
   for (const auto& c : textCases()) {
     SCOPED_TRACE(c.name);
     s().inventory.set(6, c.item);
-    t.game.refreshItemIcons();
+    t.game.refresh();
     ASSERT_EQ(t.press("main", "playergoods", 6, 100, 100), "");
     EXPECT_EQ(lines(), c.lines);
     const bool equipment = c.lines[3] == "耐久 500";
@@ -152,7 +153,7 @@ TEST_F(Panel, PositionsFollowTheSlotAndThePointer) {
   s().inventory.set(12, makeBoughtItem(44));
   Gear g = gear(16, 1, 0, 100, 100);
   s().equipment.set(3, g.code());
-  t.game.refreshItemIcons();
+  t.game.refresh();
   struct Case {
     const char* control;
     int index;
@@ -195,7 +196,7 @@ TEST_F(Panel, AWornItemIsDescribedFromTheEquipment) {
   Gear g = gear(40, 4, 3, 77, 66);
   g.effect = 3;
   s().equipment.set(1, g.code());
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.press("main", "ongoods", 1, 0, 0, MouseButton::Right), "");
   EXPECT_EQ(lines(), (std::vector<std::string>{"白玉龙冠", "等级 150 五行 金", "防御+77 魔法+66", "耐久 500",
                                                "锻炼等级 3", "", "", "", "无级别限制", "", "制造者:测试强化打造"}));
@@ -219,7 +220,7 @@ TEST_F(Panel, ACodeOutsideItsTableKeepsThePreviousLine) {
   odd.status = 40;
   s().inventory.set(1, known.code());
   s().inventory.set(2, odd.code());
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.press("main", "playergoods", 1), "");
   ASSERT_EQ(t.release("main", "playergoods", 1), "");
   ASSERT_EQ(t.press("main", "playergoods", 2), "");
@@ -232,7 +233,7 @@ TEST_F(Panel, EffectThreeIsSpeltDifferentlyInTheShop) {
   Gear g = gear(22, 2, 0, 300, 300);
   g.effect = 3;
   s().inventory.set(4, g.code());
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.press("main", "playergoods", 4), "");
   EXPECT_EQ(line(8).text, "无级别限制");
   ASSERT_EQ(t.release("main", "playergoods", 4), "");
@@ -245,7 +246,7 @@ TEST_F(Panel, EffectThreeIsSpeltDifferentlyInTheShop) {
 TEST_F(Panel, TheMakerIsWhoeverPlaysNow) {
   s().inventory.set(1, gear(3, 1, 0, 1, 1).code());
   s().display.yx_name = "另一位";
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.press("main", "playergoods", 1), "");
   EXPECT_EQ(line(10).text, "制造者:另一位强化打造");
 }
@@ -381,7 +382,7 @@ TEST(PanelGeometry, PlacedByThePressAndKeptInsideTheWindow) {
 TEST_F(Panel, TheShopAndTheBenchKeepThePanelInsideTheWindow) {
   s().inventory.set(8, makeBoughtItem(50));
   s().inventory.set(24, makeBoughtItem(50));
-  t.game.refreshItemIcons();
+  t.game.refresh();
   for (const char* screen : {"shops", "hecheng"}) {
     if (std::string(screen) == "shops") openShop(t.game); else ASSERT_EQ(t.click("main", "make"), "");
     for (int slot : {8, 24}) {

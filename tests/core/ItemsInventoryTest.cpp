@@ -17,7 +17,7 @@ class Bag : public ::testing::Test {
   GameState& s() { return t.state(); }
   void put(int slot, const std::string& item) {
     s().inventory.set(slot, item);
-    t.game.refreshItemIcons();
+    t.game.refresh();
   }
   // A real double-click: the click that comes before it, then the double-click.
   void wear(int slot) {
@@ -139,7 +139,7 @@ TEST_F(Bag, TakingOffNeedsAFreeSlot) {
   wear(1);
   fillBag(s());
   s().inventory.set(17, "");
-  t.game.refreshItemIcons();
+  t.game.refresh();
   takeOff(3);  // exactly one free slot: it goes there
   EXPECT_EQ(*s().inventory.at(17), weapon(16));
   EXPECT_FALSE(t.control("main", "ongoods", 3).visible);
@@ -147,7 +147,7 @@ TEST_F(Bag, TakingOffNeedsAFreeSlot) {
 
   wear(17);
   fillBag(s());
-  t.game.refreshItemIcons();
+  t.game.refresh();
   const GameState before = s();
   takeOff(3);
   EXPECT_EQ(messages(), std::vector<std::string>{"身上已经满了，无法卸下装备！"});

@@ -47,7 +47,7 @@ inline void startPlaying(TestGame& t) {
   recomputeStats(s, s.sect);
   t.game.ensure(ScreenId::Main);
   t.game.show(ScreenId::Main, false);
-  t.game.refreshItemIcons();
+  t.game.refresh();
   t.game.refresh();
 }
 

@@ -153,7 +153,7 @@ TEST(QuickClicks, ADoubleClickWithAMeaningStaysOne) {
   s.inventory.set(1, weaponOfKind(16));
   s.inventory.set(2, makeBoughtItem(44));
   s.inventory.set(3, makeBoughtItem(50));
-  t.game.refreshItemIcons();
+  t.game.refresh();
   quickClicks(t, "main", "playergoods", 1, 2);
   EXPECT_EQ(s.equipment.get(3, ""), weaponOfKind(16));
   EXPECT_FALSE(t.control("main", "backpic").visible);
@@ -182,7 +182,7 @@ TEST(MiddleButton, PressesAnswerItClicksDoNot) {
   TestGame t;
   newGame(t);
   t.state().inventory.set(4, makeBoughtItem(52));
-  t.game.refreshItemIcons();
+  t.game.refresh();
   for (MouseButton b : {MouseButton::Middle, MouseButton::Right}) {
     SCOPED_TRACE(static_cast<int>(b));
     ASSERT_EQ(t.game.mouse("main", "playergoods", 4, event(MouseKind::Press, b, 10, 10)), "");
@@ -215,7 +215,7 @@ TEST(MiddleButton, APressOnPlusWhileWornTellsWhy) {
   TestGame t;
   newGame(t);
   t.state().equipment.set(3, weaponOfKind(16));
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.game.mouse("main", "point1", 1, event(MouseKind::Press, MouseButton::Middle)), "");
   EXPECT_EQ(t.dialogs.shown, std::vector<std::string>{"请脱下装备再加点，不然会出错的！"});
   t.dialogs.shown.clear();
@@ -228,7 +228,7 @@ TEST(SelectionFrame, ANewGameShowsNoFrameOfTheOldOne) {
   TestGame t;
   newGame(t);
   t.state().inventory.set(6, makeBoughtItem(44));
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.click("main", "playergoods", 6), "");
   ASSERT_TRUE(t.control("main", "Line1").visible);
   t.dialogs.answers = {true};

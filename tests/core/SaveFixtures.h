@@ -10,6 +10,7 @@
 #include "TestGame.h"
 #include "character/Creation.h"
 #include "items/ItemCode.h"
+#include "screens/Openers.h"
 #include "state/Catalogues.h"
 
 namespace zxj::testing {
@@ -19,7 +20,7 @@ inline void newGame(Game& g, int character, const std::string& sect, const std::
   auto who = characterByIndex(character);
   ASSERT_TRUE(who.has_value());
   g.state().gender = who->gender;
-  startNewGame(g, NewCharacter{character, 1, sect, who->race, std::string("datax/rwani/") + who->animationLetter + "0.lyr"},
+  beginNewGame(g, NewCharacter{character, 1, sect, who->race, std::string("datax/rwani/") + who->animationLetter + "0.lyr"},
                name);
 }
 

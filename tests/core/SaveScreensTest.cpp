@@ -356,7 +356,7 @@ TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
 TEST(LoadScreen, SelectionOfTheReplacedGameCannotDiscardALoadedItem) {
   Playing t;
   t.state().inventory.set(3, makeBoughtItem(55));
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.click("main", "playergoods", 3), "");
   ASSERT_EQ(t.state().selectedSlot, 3);
   saveOtherGame(t, 2, [](Game& g) {

@@ -203,7 +203,7 @@ TEST_F(Shop, OpeningClearsTheBagSelection) {
   // Selected on the main window before the shop opened.
   ASSERT_EQ(t.click("shops", "Image1"), "");
   s().inventory.set(3, makeBoughtItem(51));
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.click("main", "playergoods", 3), "");
   ASSERT_EQ(s().selectedSlot, 3);
   openShop(t.game);
@@ -214,7 +214,7 @@ TEST_F(Shop, OpeningClearsTheBagSelection) {
 
 TEST_F(Shop, TheFrameMarksWhicheverWasClickedLast) {
   s().inventory.set(2, makeBoughtItem(53));
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.click("shops", "playergoods", 2), "");
   const Control& slot = t.control("shops", "playergoods", 2);
   EXPECT_EQ(t.control("shops", "Line3").y1, slot.top + slot.height);
@@ -230,7 +230,7 @@ TEST_F(Shop, TheFrameMarksWhicheverWasClickedLast) {
 
 TEST_F(Shop, ABoughtItemInAJustEmptiedSlotSurvivesASecondDiscard) {
   for (int i = 1; i <= 6; ++i) s().inventory.set(i, makeBoughtItem(50));
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.click("shops", "playergoods", 5), "");
   ASSERT_EQ(t.click("shops", "throw"), "");
   EXPECT_EQ(*s().inventory.at(5), "");
@@ -252,7 +252,7 @@ TEST_F(Shop, HoldingABagItemShowsTheShopPanel) {
   g.valueA = 120;
   g.effect = 3;
   s().inventory.set(9, g.code());
-  t.game.refreshItemIcons();
+  t.game.refresh();
   ASSERT_EQ(t.press("shops", "playergoods", 9, 200, 300), "");
   const Control& pic = t.control("shops", "playergoods", 9);
   const Control& back = t.control("shops", "backpic");

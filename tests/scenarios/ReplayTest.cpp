@@ -231,7 +231,7 @@ TEST_F(Driver, ADoubleClickOnABuyButtonBuysAtItsRelease) {
   EXPECT_EQ(dump()["state"]["money"], 1998);
 
   r->game().state().inventory.set(24, "550010000000000000000000000000000000000000000000000000000000000000000");
-  r->game().refreshItemIcons();
+  r->game().refresh();
   ASSERT_TRUE(
       r->feed(R"({"op":"event","screen":"shops","control":"playergoods","index":24,"kind":"press","button":"middle"})")
           .empty());

@@ -362,7 +362,7 @@ void GameViewsTest::middleButtonPressesOnly() {
   Play p;
   QVERIFY(p.createCharacter());
   p.game.state().inventory.set(3, makeBoughtItem(44));
-  p.game.refreshItemIcons();
+  p.game.refresh();
   p.views.refresh();
   QWindow* h = p.win("main")->windowHandle();
   // A press of the middle button shows the panel until its release.

@@ -143,7 +143,7 @@ struct Fit {
   // Holds `item` on every bag slot of one row, pressed at its far corner.
   void holdEveryColumn(const std::string& screen, const std::string& what, const std::string& itemText) {
     for (int i = 1; i <= INVENTORY_SLOTS; ++i) game.state().inventory.set(i, itemText);
-    game.refreshItemIcons();
+    game.refresh();
     views.refresh();
     for (int slot = 1; slot <= INVENTORY_SLOTS; ++slot) {
       if (slot > 8 && slot <= 16) continue;  // the middle row is placed like the last
@@ -159,7 +159,7 @@ struct Fit {
     holdEveryColumn(screen, "gem", gem());
     holdEveryColumn(screen, "book", makeBoughtItem(44));
     for (int i = 1; i <= INVENTORY_SLOTS; ++i) game.state().inventory.set(i, "");
-    game.refreshItemIcons();
+    game.refresh();
   }
 };
 
@@ -200,7 +200,7 @@ void TextFitTest::everyTextShowsWholeAndAlone() {
   const std::string worn[] = {HELMET, NECKLACE, WEAPON, CLOTHES, BELT, BOOTS};
   for (int i = 0; i < 6; ++i) {
     f.game.state().inventory.set(1, worn[i]);
-    f.game.refreshItemIcons();
+    f.game.refresh();
     f.views.mouse("main", "playergoods", 1, {MouseKind::DblClick});
     f.views.mouse("main", "playergoods", 1, {MouseKind::Release});
   }

@@ -1,0 +1,121 @@
+#include "screens/ItemPanel.h"
+
+#include <algorithm>
+
+#include "Game.h"
+#include "items/Description.h"
+#include "items/PanelGeometry.h"
+#include "screens/Colours.h"
+
+namespace zxj {
+
+namespace {
+
+// Where the panel waits, hidden, between presses.
+constexpr int REST_LEFT = 1200, REST_TOP = 6840;
+
+bool isPanelControl(const Control& c) {
+  return c.name == "backpic" || c.name == "sx_good" || (c.name == "sxshow" && c.index >= 0 && c.index < PANEL_LINES);
+}
+
+Control* line(Screen& s, int i) { return s.find("sxshow", i); }
+
+const std::string* describedItem(const GameState& st, PanelVariant v, int slot) {
+  if (v == PanelVariant::MainEquipment) {
+    const std::string* item = st.equipment.at(slot);
+    return item && *item != EMPTY_EQUIPMENT ? item : nullptr;
+  }
+  const std::string* item = st.inventory.at(slot);
+  return item && !item->empty() ? item : nullptr;
+}
+
+const char* pictureName(PanelVariant v) { return v == PanelVariant::MainEquipment ? "ongoods" : "playergoods"; }
+
+void place(Control& c, const Rect& r) {
+  c.left = r.left;
+  c.top = r.top;
+  c.width = r.width;
+  c.height = r.height;
+}
+
+// Puts the background, the icon and every line where the geometry says.
+void placePanel(Screen& s, const PanelGeometry& g) {
+  if (Control* c = s.find("backpic")) place(*c, g.background);
+  if (Control* c = s.find("sx_good")) place(*c, g.icon);
+  for (int i = 0; i < PANEL_LINES; ++i)
+    if (Control* c = line(s, i)) place(*c, g.lines[static_cast<std::size_t>(i)]);
+}
+
+void setPanelVisible(Screen& s, bool backVisible, int linesShown) {
+  for (const char* n : {"backpic", "sx_good"})
+    if (Control* c = s.find(n)) c->visible = backVisible;
+  for (int i = 0; i < PANEL_LINES; ++i)
+    if (Control* c = line(s, i)) c->visible = i < linesShown;
+}
+
+}  // namespace
+
+void addDescriptionPanel(Screen& s) {
+  auto& cs = s.controls;
+  if (std::any_of(cs.begin(), cs.end(), isPanelControl)) {
+    // Already there: bring it to the top of the drawing order.
+    std::stable_partition(cs.begin(), cs.end(), [](const Control& c) { return !isPanelControl(c); });
+    return;
+  }
+  const PanelGeometry rest = panelAt(REST_LEFT, REST_TOP, "");
+  Control back = makePicture("backpic", -1, "panel", 0, 0, 0, 0);
+  back.visible = false;
+  place(back, rest.background);
+  s.add(back);
+
+  Control icon = makeControl("sx_good", -1, ControlKind::Picture, 0, 0, 0, 0);
+  icon.visible = false;
+  place(icon, rest.icon);
+  s.add(icon);
+
+  for (int i = 0; i < PANEL_LINES; ++i) {
+    Control l = makeControl("sxshow", i, ControlKind::Label, 0, 0, 0, 0);
+    l.visible = false;
+    place(l, rest.lines[static_cast<std::size_t>(i)]);
+    l.color = i <= 4 ? colour::YELLOW : i <= 6 ? colour::GREEN : i <= 9 ? colour::LIGHT_BLUE : colour::RED;
+    l.font = i == 0 ? Font{FontFace::Kai, 12, true} : Font{FontFace::Song, 10.5, false};
+    if (i == 10) l.text = "一一一一一一强化打造";
+    s.add(l);
+  }
+}
+
+void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e) {
+  const std::string* item = describedItem(g.state(), v, slot);
+  if (!item) return;
+  const Control* pic = s.find(pictureName(v), slot);
+  if (!pic || !s.find("backpic")) return;
+
+  PanelPress p;
+  p.picture = {pic->left, pic->top, pic->width, pic->height};
+  p.x = e.x;
+  p.y = e.y;
+  p.bottomAtPointer = v != PanelVariant::MainEquipment && slot > 8;
+  p.clientWidth = s.width;
+  p.clientHeight = s.height;
+  const PanelGeometry geometry = panelGeometry(p, *item);
+  if (Control* back = s.find("backpic")) place(*back, geometry.background);
+  setPanelVisible(s, true, geometry.linesShown);
+  showItemDescription(g, s, v, slot);
+}
+
+void releaseItem(Screen& s) { setPanelVisible(s, false, 0); }
+
+void showItemDescription(Game& g, Screen& s, PanelVariant v, int slot) {
+  const std::string* found = describedItem(g.state(), v, slot);
+  const Control* back = s.find("backpic");
+  Control* icon = s.find("sx_good");
+  if (!found || !back || !icon) return;
+  const std::string item = *found;
+  placePanel(s, panelAt(back->left, back->top, item));
+  if (const Control* pic = s.find(pictureName(v), slot)) icon->picture = pic->picture;
+  const PanelTexts texts = describeItem(item, v == PanelVariant::Shop, g.state().display.yx_name);
+  for (int i = 0; i < PANEL_LINES; ++i)
+    if (Control* c = line(s, i); c && texts[static_cast<std::size_t>(i)]) c->text = *texts[static_cast<std::size_t>(i)];
+}
+
+}  // namespace zxj
