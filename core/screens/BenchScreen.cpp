@@ -25,7 +25,6 @@ constexpr int BUTTON_W = 1080, BUTTON_H = 330, BUTTON_TOP = 840;
 }  // namespace
 
 BenchScreen::BenchScreen() : BagScreen(ID) {
-
   add(makePicture("Image1", -1, "close", 8040, 120, 270, 270));
 
   // The two bench slots, hidden while empty (the background shows their wells).

@@ -20,16 +20,12 @@ constexpr int FIGURE_FLOOR = 4455;
 constexpr int FIGURE_CENTRE = 2055 / 2 + 360;
 
 Control captionLabel(const std::string& name, const std::string& text, int left, int top, int width) {
-  Control c = makeControl(name, -1, ControlKind::Label, left, top, width, 300);
-  c.text = text;
-  c.font = {FontFace::Kai, 12, true};
-  return c;
+  return makeLabel(name, text, left, top, width, 300, {std::nullopt, {FontFace::Kai, 12, true}});
 }
 
 }  // namespace
 
 ComeScreen::ComeScreen() : Screen(ID) {
-
   // Left: the chosen character's portrait, name, figure, race and sect.
   add(makeControl("choosepic", -1, ControlKind::Picture, 360, 180, 600, 540));
   {

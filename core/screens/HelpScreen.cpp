@@ -54,10 +54,7 @@ const char* const HELP_LINES[] = {
 };
 
 Control credit(const std::string& name, const std::string& text, int top) {
-  Control c = makeControl(name, -1, ControlKind::Label, 360, top, 4935, 270);
-  c.text = text;
-  c.font = {FontFace::Kai, 10.5, false};
-  return c;
+  return makeLabel(name, text, 360, top, 4935, 270, {std::nullopt, {FontFace::Kai, 10.5, false}});
 }
 
 }  // namespace
@@ -69,7 +66,6 @@ std::string helpText() {
 }
 
 HelpScreen::HelpScreen() : Screen(ID) {
-
   // Built once, when the screen is first made; it stays for the whole run.
   Control text = makeControl("Text1", -1, ControlKind::TextArea, 120, 360, 5175, 3735);
   text.text = helpText();

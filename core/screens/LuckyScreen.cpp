@@ -30,22 +30,16 @@ const Spot SPOTS[LUCKY_ACTIVITIES] = {
 }  // namespace
 
 LuckyScreen::LuckyScreen() : Screen(ID) {
-
   for (int i = 1; i <= LUCKY_ACTIVITIES; ++i) {
     const Spot& s = SPOTS[i - 1];
     Control name = makeLabel("activity", LUCKY_ACTIVITY_LIST[i - 1].name, s.nameLeft, s.nameTop, NAME_WIDTH,
-                             NAME_HEIGHT);
+                             NAME_HEIGHT, {colour::WHITE, {FontFace::Kai, 12, true}, s.nameAlign});
     name.index = i;
-    name.color = colour::WHITE;
-    name.font = {FontFace::Kai, 12, true};
-    name.align = s.nameAlign;
     add(name);
 
-    Control light = makeLabel("light", "●", s.lightLeft, s.lightTop, LIGHT_SIZE, LIGHT_SIZE);
+    Control light = makeLabel("light", "●", s.lightLeft, s.lightTop, LIGHT_SIZE, LIGHT_SIZE,
+                              {LUCKY_ACTIVITY_LIST[i - 1].colour, {FontFace::Song, 14, true}, Align::Center});
     light.index = i;
-    light.color = LUCKY_ACTIVITY_LIST[i - 1].colour;
-    light.font = {FontFace::Song, 14, true};
-    light.align = Align::Center;
     light.visible = false;
     add(light);
   }
@@ -54,27 +48,10 @@ LuckyScreen::LuckyScreen() : Screen(ID) {
   setCaption(LUCKY_START);
 
   for (const auto& [n, t] : {std::pair{"Label1", 4250}, std::pair{"Label2", 4600}}) {
-    Control line;
-    line.name = n;
-    line.color = colour::YELLOW;
-    line.font = {FontFace::Song, 10.5, false};
-    line.align = Align::Center;
-    line.left = 300;
-    line.top = t;
-    line.width = 6000;
-    line.height = 300;
-    add(line);
+    add(makeLabel(n, "", 300, t, 6000, 300, {colour::YELLOW, {FontFace::Song, 10.5, false}, Align::Center}));
   }
 
-  Control close;
-  close.name = "Image1";
-  close.kind = ControlKind::Picture;
-  close.picture = "close";
-  close.left = 6240;
-  close.top = 60;
-  close.width = 240;
-  close.height = 240;
-  add(close);
+  add(makePicture("Image1", -1, "close", 6240, 60, 240, 240));
 
 }
 

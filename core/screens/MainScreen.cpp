@@ -23,7 +23,6 @@ const std::string LOAD_QUESTION = "你确认要读取记录吗？没保存的数
 }  // namespace
 
 MainScreen::MainScreen() : Screen(ID) {
-
   // Character: portrait, decoration, animated figure, close mark.
   add(makePicture("playerpic_j", -1, "", 800, 495, 1935, 1755));
   add(makePicture("Image1", -1, "deco:main1", 2880, 480, 345, 2415));

@@ -26,7 +26,6 @@ void setText(Screen& s, const std::string& name, const std::string& text) { s.at
 }  // namespace
 
 ShopScreen::ShopScreen() : BagScreen(ID) {
-
   add(makeLabel("Label1", "出售物品", WARE_LEFT, 150, 2400, 330, {colour::PALE_GOLD, {FontFace::Kai, 12, true}}));
   add(makePicture("Image1", -1, "close", 8040, 120, 270, 270));
 

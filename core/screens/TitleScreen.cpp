@@ -8,7 +8,6 @@
 namespace zxj {
 
 TitleScreen::TitleScreen() : Screen(ID) {
-
   Control head = makeLabel("Label1", "我的称谓（双击选择）", 120, 120, 3735, 300);
   head.font = {FontFace::Kai, 12, true};
   head.align = Align::Center;

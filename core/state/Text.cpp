@@ -129,15 +129,6 @@ std::optional<int16_t> parseInt16(std::string_view s) {
   return static_cast<int16_t>(v);
 }
 
-std::optional<double> parseNumber(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  std::string t(s);
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size()) return std::nullopt;
-  return v;
-}
-
 std::string zeroPad(long long v, int width) {
   std::string d = std::to_string(v);
   int missing = width - static_cast<int>(d.size());

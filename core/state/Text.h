@@ -38,8 +38,6 @@ inline std::string plainNumber(int16_t v) { return plainNumber(static_cast<long 
 // empty, holds anything but digits (an optional leading '-' is allowed) or
 // does not fit.
 std::optional<int16_t> parseInt16(std::string_view s);
-// A number text as shown on a label (may hold a fraction) read back.
-std::optional<double> parseNumber(std::string_view s);
 // `v` written with leading zeros up to `width` characters (never cut).
 std::string zeroPad(long long v, int width);
 
