@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemsSupport.h"
+#include "items/Description.h"
 #include "items/PanelGeometry.h"
 #include "screens/ItemPanel.h"
 #include "screens/Openers.h"
@@ -397,4 +398,22 @@ TEST_F(Panel, TheShopAndTheBenchKeepThePanelInsideTheWindow) {
     }
     ASSERT_EQ(t.click(screen, "Image1"), "");
   }
+}
+
+// The texts alone, without a screen: the shop's own spelling, and a code
+// outside its table that leaves its line as it was (nullopt).
+TEST(DescribeItem, TextsWithoutAScreen) {
+  Gear g = gear(22, 2, 0, 300, 0);
+  g.effect = 3;
+  g.skill = 25;
+  const PanelTexts main = describeItem(g.code(), false, "甲");
+  const PanelTexts shop = describeItem(g.code(), true, "甲");
+  EXPECT_EQ(main[8], "无级别限制");
+  EXPECT_EQ(shop[8], "无极别限制");
+  EXPECT_EQ(main[7], std::nullopt);
+  EXPECT_EQ(main[10], "制造者:甲强化打造");
+  EXPECT_EQ(main[2], "命中+300 ");
+  const PanelTexts gem = describeItem(makeBoughtItem(56), false, "甲");
+  EXPECT_EQ(gem[1], "");
+  EXPECT_EQ(gem[7], "");
 }

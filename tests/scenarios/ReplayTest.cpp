@@ -162,6 +162,21 @@ TEST_F(Driver, AQuestionWithoutAnAnswerIsRefusedUntilOneIsQueued) {
   EXPECT_TRUE(r->feed("garbage").empty());
 }
 
+// The save question without an answer: taken as No, so no file is written,
+// and the driver reports the line as refused.
+TEST_F(Driver, AnUnansweredSaveQuestionWritesNothing) {
+  mainWindow();
+  for (const char* line : {R"({"op":"event","screen":"main","control":"save1","kind":"click"})",
+                           R"({"op":"event","screen":"savegame","control":"savenums","index":2,"kind":"click"})"})
+    ASSERT_TRUE(r->feed(line).empty()) << line;
+  const Json before = dump();
+  Json out = one(R"({"op":"event","screen":"savegame","control":"save","kind":"click"})");
+  ASSERT_TRUE(out.contains("error"));
+  EXPECT_NE(out["error"].get<std::string>().find("在这记录或覆盖这条记录，是吗？"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "datax" / "2.sav"));
+  EXPECT_EQ(dump(), before);
+}
+
 TEST_F(Driver, QuitOnTheStartScreenEndsTheGame) {
   EXPECT_EQ(one(R"({"op":"event","screen":"start","control":"Image4","kind":"click"})"), (Json{{"exited", true}}));
   EXPECT_TRUE(r->ended());
