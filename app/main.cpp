@@ -16,6 +16,7 @@
 #include "Host.h"
 #include "MessageBoxes.h"
 #include "StartPictures.h"
+#include "FontPages.h"
 #include "WindowSurfaces.h"
 #include "Views.h"
 #include "state/Random.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   zxj::ui::prepareApplication();
   zxj::app::prepareStartPictures();
   app.installEventFilter(new zxj::app::WindowSurfaces(&app));
+  app.installEventFilter(new zxj::app::FontPages(&app));
   // The game alone decides when it ends, not the last window to go.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -66,6 +66,15 @@ inline long residentKiB() {
   return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
 }
 
+// Peak resident KiB so far, from /proc/self/status.
+inline long peakKiB() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  return 0;
+}
+
 class Tour : public QObject {
  public:
   Tour(ui::Views& views, Game& game) : views_(views), game_(game) {
@@ -156,7 +165,7 @@ class Tour : public QObject {
   // One step, then time for the windows to paint before the next.
   void next() {
     if (qEnvironmentVariableIsSet("ZXJ_TOUR_BREAKDOWN") && step_ > 0)
-      std::fprintf(stderr, "step %2zu: resident %6.1f MiB, pictures %5.1f MiB\n", step_, residentKiB() / 1024.0,
+      std::fprintf(stderr, "step %2zu: resident %6.1f MiB, peak %6.1f MiB, pictures %5.1f MiB\n", step_, residentKiB() / 1024.0, peakKiB() / 1024.0,
                    art::cacheBytes() / 1048576.0);
     if (step_ < steps_.size()) {
       steps_[step_++]();
