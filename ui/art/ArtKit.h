@@ -3,6 +3,7 @@
 // fitted text.
 #include <QColor>
 #include <QFont>
+#include <QGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -14,6 +15,14 @@ enum class Face { Kai, Song };
 
 // A CJK font of the given pixel size (楷体 → AR PL UKai CN, 宋体 → AR PL UMing CN).
 QFont cjkFont(Face face, qreal pixelSize, bool bold = false);
+
+// A gradient with its colour stops, for example
+// withStops(QLinearGradient(0, 0, 0, 10), {{0, top}, {1, bottom}}).
+template <typename G>
+G withStops(G g, const QGradientStops& stops) {
+  g.setStops(stops);
+  return g;
+}
 
 // Colour helpers.
 QColor mix(const QColor& a, const QColor& b, qreal t);

@@ -21,12 +21,25 @@ const QColor CAPTION(236, 196, 110);
 // A twips rectangle as logical pixels.
 QRectF tw(int left, int top, int width, int height) { return QRectF(left / 15.0, top / 15.0, width / 15.0, height / 15.0); }
 
+// A round glow fading out from `colour` at its centre, squeezed by `squeeze`.
+void softGlow(QPainter& p, QPointF centre, QPointF squeeze, qreal radius, QColor colour) {
+  p.save();
+  p.translate(centre);
+  p.scale(squeeze.x(), squeeze.y());
+  QRadialGradient g(QPointF(0, 0), radius);
+  g.setColorAt(0, colour);
+  colour.setAlpha(0);
+  g.setColorAt(1, colour);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(QPointF(0, 0), radius, radius);
+  p.restore();
+}
+
 // Warm lacquer backdrop with a faint cloud pattern.
 void lacquer(QPainter& p, const QRectF& r, quint32 seed) {
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(62, 30, 20));
-  g.setColorAt(0.5, QColor(44, 22, 16));
-  g.setColorAt(1, QColor(30, 16, 12));
+  auto g = withStops(QLinearGradient(r.topLeft(), r.bottomLeft()),
+        {{0, QColor(62, 30, 20)}, {0.5, QColor(44, 22, 16)}, {1, QColor(30, 16, 12)}});
   p.fillRect(r, g);
   // Cloud scrolls, sparse and faint.
   Noise n(seed);
@@ -48,9 +61,8 @@ void lacquer(QPainter& p, const QRectF& r, quint32 seed) {
     p.drawPath(cl);
   }
   // Vignette.
-  QRadialGradient v(r.center(), qMax(r.width(), r.height()) * 0.75);
-  v.setColorAt(0.6, QColor(0, 0, 0, 0));
-  v.setColorAt(1, QColor(0, 0, 0, 110));
+  auto v = withStops(QRadialGradient(r.center(), qMax(r.width(), r.height()) * 0.75),
+        {{0.6, QColor(0, 0, 0, 0)}, {1, QColor(0, 0, 0, 110)}});
   p.fillRect(r, v);
   p.restore();
 }
@@ -71,10 +83,8 @@ void screenBorder(QPainter& p, const QRectF& r) {
 // A title bar across the top with the title on a plaque.
 void titleBar(QPainter& p, const QRectF& r, const QString& title, qreal h) {
   QRectF bar(r.left() + 6, r.top() + 6, r.width() - 12, h);
-  QLinearGradient g(bar.topLeft(), bar.bottomLeft());
-  g.setColorAt(0, QColor(130, 30, 20));
-  g.setColorAt(0.5, QColor(95, 20, 14));
-  g.setColorAt(1, QColor(60, 12, 8));
+  auto g = withStops(QLinearGradient(bar.topLeft(), bar.bottomLeft()),
+        {{0, QColor(130, 30, 20)}, {0.5, QColor(95, 20, 14)}, {1, QColor(60, 12, 8)}});
   p.fillRect(bar, g);
   p.setPen(QPen(QColor(230, 180, 80), 1));
   p.drawLine(bar.bottomLeft(), bar.bottomRight());
@@ -92,9 +102,8 @@ void titleBar(QPainter& p, const QRectF& r, const QString& title, qreal h) {
   QFontMetricsF fm(f);
   qreal w = fm.horizontalAdvance(title) + h * 1.6;
   QRectF plaque(bar.center().x() - w / 2, bar.top() + 1, w, h - 2);
-  QLinearGradient pg(plaque.topLeft(), plaque.bottomLeft());
-  pg.setColorAt(0, QColor(60, 25, 12));
-  pg.setColorAt(1, QColor(30, 10, 5));
+  auto pg = withStops(QLinearGradient(plaque.topLeft(), plaque.bottomLeft()),
+        {{0, QColor(60, 25, 12)}, {1, QColor(30, 10, 5)}});
   p.setPen(QPen(QColor(230, 180, 80), 1));
   p.setBrush(pg);
   p.drawRoundedRect(plaque, h * 0.3, h * 0.3);
@@ -125,9 +134,8 @@ void modelWells(QPainter& p, const zxj::Screen& s, qreal scale) {
     well(p, r.adjusted(-2, -2, 2, 2), box ? QColor(26, 16, 12) : QColor(40, 26, 18), 2);
     if (c.name == "hcgood1" || c.name == "hcgood2") {
       // The bench slots: a forge-glow ring.
-      QRadialGradient g(r.center(), r.width() * 0.7);
-      g.setColorAt(0, QColor(255, 140, 40, 60));
-      g.setColorAt(1, QColor(255, 140, 40, 0));
+      auto g = withStops(QRadialGradient(r.center(), r.width() * 0.7),
+                {{0, QColor(255, 140, 40, 60)}, {1, QColor(255, 140, 40, 0)}});
       p.setPen(Qt::NoPen);
       p.setBrush(g);
       p.drawEllipse(r.center(), r.width() * 0.7, r.height() * 0.7);
@@ -146,10 +154,8 @@ void luckyWheel(QPainter& p, const QRectF& r) {
   QPolygonF hex;
   for (qreal a : angles) hex << c + QPointF(rad * qCos(qDegreesToRadians(a)), rad * qSin(qDegreesToRadians(a)));
   // Wheel disc.
-  QRadialGradient g(c, rad * 1.25);
-  g.setColorAt(0, QColor(110, 60, 30));
-  g.setColorAt(0.7, QColor(60, 30, 18));
-  g.setColorAt(1, QColor(40, 20, 12, 0));
+  auto g = withStops(QRadialGradient(c, rad * 1.25),
+        {{0, QColor(110, 60, 30)}, {0.7, QColor(60, 30, 18)}, {1, QColor(40, 20, 12, 0)}});
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawEllipse(c, rad * 1.25, rad * 1.25);
@@ -171,10 +177,8 @@ void luckyWheel(QPainter& p, const QRectF& r) {
     }
   }
   for (int i = 0; i < 6; ++i) {
-    QRadialGradient sg(hex[i], 14);
-    sg.setColorAt(0, withAlpha(lights[i], 90));
-    sg.setColorAt(0.6, QColor(30, 15, 8));
-    sg.setColorAt(1, QColor(20, 10, 5));
+    auto sg = withStops(QRadialGradient(hex[i], 14),
+            {{0, withAlpha(lights[i], 90)}, {0.6, QColor(30, 15, 8)}, {1, QColor(20, 10, 5)}});
     p.setPen(QPen(QColor(230, 180, 80), 1.5));
     p.setBrush(sg);
     p.drawEllipse(hex[i], 12, 12);
@@ -186,10 +190,8 @@ void luckyWheel(QPainter& p, const QRectF& r) {
 
 void forgeMotif(QPainter& p, QPointF c, qreal s) {
   // Anvil with a glowing star-ingot and sparks.
-  QRadialGradient glow(c + QPointF(0, -s * 0.3), s * 1.6);
-  glow.setColorAt(0, QColor(255, 170, 60, 170));
-  glow.setColorAt(0.4, QColor(255, 100, 30, 70));
-  glow.setColorAt(1, QColor(255, 80, 20, 0));
+  auto glow = withStops(QRadialGradient(c + QPointF(0, -s * 0.3), s * 1.6),
+        {{0, QColor(255, 170, 60, 170)}, {0.4, QColor(255, 100, 30, 70)}, {1, QColor(255, 80, 20, 0)}});
   p.setPen(Qt::NoPen);
   p.setBrush(glow);
   p.drawEllipse(c + QPointF(0, -s * 0.3), s * 1.6, s * 1.2);
@@ -206,19 +208,15 @@ void forgeMotif(QPainter& p, QPointF c, qreal s) {
   anvil.lineTo(c + QPointF(-s * 0.45, s * 0.2));
   anvil.lineTo(c + QPointF(-s * 0.9, s * 0.06));
   anvil.closeSubpath();
-  QLinearGradient ag(c + QPointF(0, -s * 0.2), c + QPointF(0, s * 0.62));
-  ag.setColorAt(0, QColor(140, 130, 140));
-  ag.setColorAt(0.15, QColor(70, 65, 75));
-  ag.setColorAt(1, QColor(25, 22, 28));
+  auto ag = withStops(QLinearGradient(c + QPointF(0, -s * 0.2), c + QPointF(0, s * 0.62)),
+        {{0, QColor(140, 130, 140)}, {0.15, QColor(70, 65, 75)}, {1, QColor(25, 22, 28)}});
   p.setPen(QPen(QColor(10, 5, 5), 1.5));
   p.setBrush(ag);
   p.drawPath(anvil);
   // Star being forged on the anvil.
   QPointF star = c + QPointF(-s * 0.05, -s * 0.42);
-  QRadialGradient sg(star, s * 0.5);
-  sg.setColorAt(0, QColor(255, 255, 230));
-  sg.setColorAt(0.3, QColor(255, 220, 120));
-  sg.setColorAt(1, QColor(255, 120, 30, 0));
+  auto sg = withStops(QRadialGradient(star, s * 0.5),
+        {{0, QColor(255, 255, 230)}, {0.3, QColor(255, 220, 120)}, {1, QColor(255, 120, 30, 0)}});
   p.setPen(Qt::NoPen);
   p.setBrush(sg);
   p.drawEllipse(star, s * 0.5, s * 0.5);
@@ -238,15 +236,12 @@ void forgeMotif(QPainter& p, QPointF c, qreal s) {
   p.save();
   p.translate(c + QPointF(s * 0.95, s * 0.3));
   p.rotate(28);
-  QLinearGradient hg(-s * 0.05, 0, s * 0.05, 0);
-  hg.setColorAt(0, QColor(90, 50, 25));
-  hg.setColorAt(1, QColor(150, 95, 50));
+  auto hg = withStops(QLinearGradient(-s * 0.05, 0, s * 0.05, 0), {{0, QColor(90, 50, 25)}, {1, QColor(150, 95, 50)}});
   p.setPen(QPen(QColor(20, 10, 5), 1));
   p.setBrush(hg);
   p.drawRect(QRectF(-s * 0.05, -s * 0.8, s * 0.1, s * 0.8));
-  QLinearGradient head(0, -s * 0.95, 0, -s * 0.75);
-  head.setColorAt(0, QColor(160, 160, 170));
-  head.setColorAt(1, QColor(60, 60, 70));
+  auto head = withStops(QLinearGradient(0, -s * 0.95, 0, -s * 0.75),
+        {{0, QColor(160, 160, 170)}, {1, QColor(60, 60, 70)}});
   p.setBrush(head);
   p.drawRoundedRect(QRectF(-s * 0.28, -s * 0.98, s * 0.56, s * 0.24), 3, 3);
   p.restore();
@@ -254,11 +249,12 @@ void forgeMotif(QPainter& p, QPointF c, qreal s) {
 
 void startBackground(QPainter& p, const QRectF& r) {
   // Night sky over the mountains, warming to forge fire at the bottom.
-  QLinearGradient sky(r.topLeft(), r.bottomLeft());
-  sky.setColorAt(0, QColor(12, 10, 35));
-  sky.setColorAt(0.45, QColor(40, 22, 60));
-  sky.setColorAt(0.75, QColor(110, 40, 30));
-  sky.setColorAt(1, QColor(60, 18, 10));
+  auto sky = withStops(QLinearGradient(r.topLeft(), r.bottomLeft()), {
+      {0, QColor(12, 10, 35)},
+      {0.45, QColor(40, 22, 60)},
+      {0.75, QColor(110, 40, 30)},
+      {1, QColor(60, 18, 10)},
+  });
   p.fillRect(r, sky);
   qreal sx = r.width() / 512.0, sy = r.height() / 402.0;
   Noise n(2024);
@@ -278,10 +274,11 @@ void startBackground(QPainter& p, const QRectF& r) {
   }
   // The great star in the sky, with a halo.
   QPointF big(r.left() + 300 * sx, r.top() + 58 * sy);
-  QRadialGradient halo(big, 70 * sx);
-  halo.setColorAt(0, QColor(255, 240, 190, 200));
-  halo.setColorAt(0.2, QColor(255, 200, 120, 90));
-  halo.setColorAt(1, QColor(255, 150, 80, 0));
+  auto halo = withStops(QRadialGradient(big, 70 * sx), {
+      {0, QColor(255, 240, 190, 200)},
+      {0.2, QColor(255, 200, 120, 90)},
+      {1, QColor(255, 150, 80, 0)},
+  });
   p.setBrush(halo);
   p.drawEllipse(big, 70 * sx, 70 * sx);
   p.setBrush(QColor(255, 252, 235));
@@ -302,9 +299,10 @@ void startBackground(QPainter& p, const QRectF& r) {
     }
     m.lineTo(r.right(), r.bottom());
     m.closeSubpath();
-    QLinearGradient mg(0, base - 60 * sy, 0, r.bottom());
-    mg.setColorAt(0, layer == 0 ? QColor(50, 35, 70) : QColor(35, 18, 25));
-    mg.setColorAt(1, layer == 0 ? QColor(30, 15, 25) : QColor(15, 6, 8));
+    auto mg = withStops(QLinearGradient(0, base - 60 * sy, 0, r.bottom()), {
+        {0, layer == 0 ? QColor(50, 35, 70) : QColor(35, 18, 25)},
+        {1, layer == 0 ? QColor(30, 15, 25) : QColor(15, 6, 8)},
+    });
     p.setBrush(mg);
     p.drawPath(m);
   }
@@ -313,9 +311,8 @@ void startBackground(QPainter& p, const QRectF& r) {
   // A calm panel behind the three buttons.
   QRectF calm = tw(5520, 3000, 1605, 2025).adjusted(-14, -14, 14, 14);
   calm = QRectF(calm.left() * sx, calm.top() * sy, calm.width() * sx, calm.height() * sy);
-  QLinearGradient cg(calm.topLeft(), calm.bottomLeft());
-  cg.setColorAt(0, QColor(20, 8, 6, 170));
-  cg.setColorAt(1, QColor(10, 4, 4, 200));
+  auto cg = withStops(QLinearGradient(calm.topLeft(), calm.bottomLeft()),
+        {{0, QColor(20, 8, 6, 170)}, {1, QColor(10, 4, 4, 200)}});
   p.setBrush(cg);
   p.setPen(QPen(QColor(220, 170, 80, 160), 1));
   p.drawRoundedRect(calm, 6, 6);
@@ -360,9 +357,8 @@ void mainBackground(QPainter& p, const QRectF& r) {
   // The right panel ends above the credit line, which sits on the bare lacquer.
   QRectF left(8, 8, 444, 435), right(460, 8, 259, 423);
   for (const QRectF& pr : {left, right}) {
-    QLinearGradient g(pr.topLeft(), pr.bottomLeft());
-    g.setColorAt(0, QColor(70, 36, 24, 200));
-    g.setColorAt(1, QColor(40, 20, 14, 200));
+    auto g = withStops(QLinearGradient(pr.topLeft(), pr.bottomLeft()),
+            {{0, QColor(70, 36, 24, 200)}, {1, QColor(40, 20, 14, 200)}});
     p.setPen(QPen(QColor(200, 150, 70, 150), 1));
     p.setBrush(g);
     p.drawRoundedRect(pr, 5, 5);
@@ -422,10 +418,8 @@ void mainBackground(QPainter& p, const QRectF& r) {
     captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), small, CAPTION);
   // Separator with a knot.
   auto separator = [&](qreal y) {
-    QLinearGradient g(468, 0, 712, 0);
-    g.setColorAt(0, QColor(220, 170, 80, 0));
-    g.setColorAt(0.5, QColor(220, 170, 80, 200));
-    g.setColorAt(1, QColor(220, 170, 80, 0));
+    auto g = withStops(QLinearGradient(468, 0, 712, 0),
+            {{0, QColor(220, 170, 80, 0)}, {0.5, QColor(220, 170, 80, 200)}, {1, QColor(220, 170, 80, 0)}});
     p.setPen(QPen(QBrush(g), 1));
     p.drawLine(QPointF(468, y), QPointF(712, y));
     p.setPen(QPen(QColor(230, 180, 80), 1));
@@ -447,10 +441,11 @@ void mainBackground(QPainter& p, const QRectF& r) {
   for (int i = 0; i < 5; ++i) {
     const Caption& c = vitals[i];
     QRectF w = tw(c.left, c.top, 1500, 210).adjusted(-2, -1, 2, 1);
-    QLinearGradient g(w.topLeft(), w.bottomLeft());
-    g.setColorAt(0, barColours[i].darker(200));
-    g.setColorAt(0.5, barColours[i].darker(130));
-    g.setColorAt(1, barColours[i].darker(220));
+    auto g = withStops(QLinearGradient(w.topLeft(), w.bottomLeft()), {
+        {0, barColours[i].darker(200)},
+        {0.5, barColours[i].darker(130)},
+        {1, barColours[i].darker(220)},
+    });
     p.setPen(QPen(QColor(10, 5, 0), 1));
     p.setBrush(g);
     p.drawRoundedRect(w, 2, 2);
@@ -478,10 +473,8 @@ void mainBackground(QPainter& p, const QRectF& r) {
     for (int l : {10000, 10320}) well(p, tw(l, t, 285, 285).adjusted(-1, -1, 1, 1), QColor(20, 10, 6), 2);
   // Credit line plate.
   QRectF credit = tw(6960, 6480, 3780, 210).adjusted(-2, -1, 2, 1);
-  QLinearGradient cg(credit.topLeft(), credit.topRight());
-  cg.setColorAt(0, QColor(0, 0, 0, 0));
-  cg.setColorAt(0.5, QColor(0, 0, 0, 90));
-  cg.setColorAt(1, QColor(0, 0, 0, 0));
+  auto cg = withStops(QLinearGradient(credit.topLeft(), credit.topRight()),
+        {{0, QColor(0, 0, 0, 0)}, {0.5, QColor(0, 0, 0, 90)}, {1, QColor(0, 0, 0, 0)}});
   p.fillRect(credit, cg);
   p.restore();
   // The bottom border sits a little lower to keep clear of the credit line.
@@ -569,9 +562,10 @@ void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand
   if (!down) {
     // Gloss on the upper half.
     QRectF gloss = face.adjusted(1, 1, -1, -face.height() * 0.5);
-    QLinearGradient gl(gloss.topLeft(), gloss.bottomLeft());
-    gl.setColorAt(0, QColor(255, 255, 255, look == ButtonLook::Hover ? 110 : 70));
-    gl.setColorAt(1, QColor(255, 255, 255, 0));
+    auto gl = withStops(QLinearGradient(gloss.topLeft(), gloss.bottomLeft()), {
+        {0, QColor(255, 255, 255, look == ButtonLook::Hover ? 110 : 70)},
+        {1, QColor(255, 255, 255, 0)},
+    });
     p.setBrush(gl);
     p.drawRoundedRect(gloss, rad * 0.6, rad * 0.6);
   }
@@ -611,9 +605,7 @@ void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand
 void drawPanel(QPainter& p, const QRectF& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(30, 24, 40));
-  g.setColorAt(1, QColor(12, 10, 20));
+  auto g = withStops(QLinearGradient(r.topLeft(), r.bottomLeft()), {{0, QColor(30, 24, 40)}, {1, QColor(12, 10, 20)}});
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRoundedRect(r, 4, 4);
@@ -633,9 +625,10 @@ void drawClose(QPainter& p, const QRectF& r, ButtonLook look) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const bool down = look == ButtonLook::Down;
-  QRadialGradient g(r.center() - QPointF(r.width() * 0.15, r.height() * 0.15) * (down ? -1 : 1), r.width() * 0.7);
-  g.setColorAt(0, look == ButtonLook::Hover ? QColor(255, 140, 100) : down ? QColor(150, 40, 24) : QColor(230, 90, 60));
-  g.setColorAt(1, down ? QColor(70, 12, 6) : QColor(110, 20, 10));
+  auto g = withStops(QRadialGradient(r.center() - QPointF(r.width() * 0.15, r.height() * 0.15) * (down ? -1 : 1), r.width() * 0.7), {
+      {0, look == ButtonLook::Hover ? QColor(255, 140, 100) : down ? QColor(150, 40, 24) : QColor(230, 90, 60)},
+      {1, down ? QColor(70, 12, 6) : QColor(110, 20, 10)},
+  });
   p.setPen(QPen(look == ButtonLook::Hover ? QColor(255, 240, 190) : QColor(240, 200, 110), look == ButtonLook::Hover ? 1.6 : 1));
   p.setBrush(g);
   p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
@@ -658,18 +651,15 @@ void drawRecord(QPainter& p, const QRectF& r, bool have) {
   QColor rodC = have ? QColor(150, 40, 30) : QColor(70, 68, 66);
   QRectF body = r.adjusted(r.width() * 0.08, r.height() * 0.12, -r.width() * 0.08, -r.height() * 0.12);
   p.fillRect(r, have ? QColor(50, 24, 16) : QColor(36, 34, 33));
-  QLinearGradient g(body.topLeft(), body.bottomLeft());
-  g.setColorAt(0, paper.lighter(105));
-  g.setColorAt(1, paper.darker(115));
+  auto g = withStops(QLinearGradient(body.topLeft(), body.bottomLeft()),
+        {{0, paper.lighter(105)}, {1, paper.darker(115)}});
   p.setPen(QPen(QColor(30, 20, 10), 1));
   p.setBrush(g);
   p.drawRect(body);
   for (qreal x : {body.left(), body.right()}) {
     QRectF rod(x - r.width() * 0.045, r.top() + r.height() * 0.06, r.width() * 0.09, r.height() * 0.88);
-    QLinearGradient rg(rod.topLeft(), rod.topRight());
-    rg.setColorAt(0, rodC.darker(150));
-    rg.setColorAt(0.5, rodC.lighter(140));
-    rg.setColorAt(1, rodC.darker(150));
+    auto rg = withStops(QLinearGradient(rod.topLeft(), rod.topRight()),
+            {{0, rodC.darker(150)}, {0.5, rodC.lighter(140)}, {1, rodC.darker(150)}});
     p.setBrush(rg);
     p.drawRoundedRect(rod, 2, 2);
   }
@@ -712,10 +702,8 @@ void drawDecoration(QPainter& p, const QRectF& r, const QString& which) {
     p.drawPath(d);
   } else if (which == QLatin1String("main1")) {
     // A hanging tassel cord with jade discs, for the narrow strip.
-    QLinearGradient g(r.topLeft(), r.topRight());
-    g.setColorAt(0, QColor(40, 20, 12));
-    g.setColorAt(0.5, QColor(70, 36, 22));
-    g.setColorAt(1, QColor(40, 20, 12));
+    auto g = withStops(QLinearGradient(r.topLeft(), r.topRight()),
+            {{0, QColor(40, 20, 12)}, {0.5, QColor(70, 36, 22)}, {1, QColor(40, 20, 12)}});
     p.fillRect(r, g);
     qreal cx = r.center().x(), w = r.width();
     p.setPen(QPen(QColor(200, 40, 30), qMax<qreal>(1, w * 0.1)));
@@ -723,9 +711,8 @@ void drawDecoration(QPainter& p, const QRectF& r, const QString& which) {
     int discs = qMax(1, int(r.height() / (w * 2.4)));
     for (int i = 0; i < discs; ++i) {
       qreal y = r.top() + w * 0.9 + i * (r.height() - w * 2.4) / discs;
-      QRadialGradient jg(QPointF(cx - w * 0.1, y - w * 0.1), w * 0.45);
-      jg.setColorAt(0, QColor(200, 255, 220));
-      jg.setColorAt(1, QColor(40, 140, 90));
+      auto jg = withStops(QRadialGradient(QPointF(cx - w * 0.1, y - w * 0.1), w * 0.45),
+                {{0, QColor(200, 255, 220)}, {1, QColor(40, 140, 90)}});
       p.setPen(QPen(QColor(20, 60, 40), 1));
       p.setBrush(jg);
       p.drawEllipse(QPointF(cx, y), w * 0.36, w * 0.36);
@@ -734,9 +721,8 @@ void drawDecoration(QPainter& p, const QRectF& r, const QString& which) {
     }
     // Tassel at the end.
     QRectF t(cx - w * 0.3, r.bottom() - w * 1.5, w * 0.6, w * 1.4);
-    QLinearGradient tg(t.topLeft(), t.bottomLeft());
-    tg.setColorAt(0, QColor(230, 60, 40));
-    tg.setColorAt(1, QColor(120, 20, 10));
+    auto tg = withStops(QLinearGradient(t.topLeft(), t.bottomLeft()),
+            {{0, QColor(230, 60, 40)}, {1, QColor(120, 20, 10)}});
     p.setPen(QPen(QColor(40, 10, 5), 0.8));
     p.setBrush(tg);
     QPainterPath tp;
@@ -750,9 +736,8 @@ void drawDecoration(QPainter& p, const QRectF& r, const QString& which) {
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
   } else {
     // The help screen's decoration: a standing character over a cloud.
-    QRadialGradient g(r.center(), qMax(r.width(), r.height()) * 0.6);
-    g.setColorAt(0, QColor(120, 80, 50, 120));
-    g.setColorAt(1, QColor(40, 20, 12, 0));
+    auto g = withStops(QRadialGradient(r.center(), qMax(r.width(), r.height()) * 0.6),
+            {{0, QColor(120, 80, 50, 120)}, {1, QColor(40, 20, 12, 0)}});
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(r.center(), r.width() * 0.5, r.height() * 0.5);
@@ -794,9 +779,8 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
     if (model) modelWells(p, *model, scale);
     if (helpBanner) {
       const QRectF plaque(r.width() * 0.765, r.height() * 0.08, r.width() * 0.2, r.height() * 0.13);
-      QLinearGradient pg(plaque.topLeft(), plaque.bottomLeft());
-      pg.setColorAt(0, QColor(130, 30, 20));
-      pg.setColorAt(1, QColor(60, 12, 8));
+      auto pg = withStops(QLinearGradient(plaque.topLeft(), plaque.bottomLeft()),
+                {{0, QColor(130, 30, 20)}, {1, QColor(60, 12, 8)}});
       p.setPen(QPen(QColor(230, 180, 80), 1.5));
       p.setBrush(pg);
       p.drawRoundedRect(plaque, 6, 6);
@@ -808,26 +792,9 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
     if (name == QLatin1String("come")) {
       // A lit floor where the chosen figure stands.
       QPointF floor(r.width() * (2055 / 2.0 + 360) / 7950.0, r.height() * 4455.0 / 6960.0);
-      p.save();
-      p.translate(floor - QPointF(0, r.height() * 0.22));
-      p.scale(0.55, 1);
-      QRadialGradient g(QPointF(0, 0), r.height() * 0.34);
-      g.setColorAt(0, QColor(255, 210, 140, 40));
-      g.setColorAt(1, QColor(255, 210, 140, 0));
-      p.setPen(Qt::NoPen);
-      p.setBrush(g);
-      p.drawEllipse(QPointF(0, 0), r.height() * 0.34, r.height() * 0.34);
-      p.restore();
-      p.save();
-      p.translate(floor);
-      p.scale(1, 0.25);
-      QRadialGradient f(QPointF(0, 0), r.width() * 0.1);
-      f.setColorAt(0, QColor(255, 200, 120, 70));
-      f.setColorAt(1, QColor(255, 200, 120, 0));
-      p.setPen(Qt::NoPen);
-      p.setBrush(f);
-      p.drawEllipse(QPointF(0, 0), r.width() * 0.1, r.width() * 0.1);
-      p.restore();
+      softGlow(p, floor - QPointF(0, r.height() * 0.22), QPointF(0.55, 1), r.height() * 0.34,
+               QColor(255, 210, 140, 40));
+      softGlow(p, floor, QPointF(1, 0.25), r.width() * 0.1, QColor(255, 200, 120, 70));
     }
   }
   p.restore();

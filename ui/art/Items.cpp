@@ -14,11 +14,8 @@ namespace {
 // ---- small helpers in the weapon's own frame (x across, y along, tip up) ----
 
 QLinearGradient across(qreal x0, qreal x1, const QColor& c) {
-  QLinearGradient g(x0, 0, x1, 0);
-  g.setColorAt(0, c.darker(170));
-  g.setColorAt(0.35, c.lighter(160));
-  g.setColorAt(0.55, c);
-  g.setColorAt(1, c.darker(200));
+  auto g = withStops(QLinearGradient(x0, 0, x1, 0),
+        {{0, c.darker(170)}, {0.35, c.lighter(160)}, {0.55, c}, {1, c.darker(200)}});
   return g;
 }
 
@@ -54,9 +51,7 @@ void tassel(QPainter& p, QPointF at, const QColor& c, qreal len, qreal sway) {
   t.lineTo(at + QPointF(4 + sway * 8, len));
   t.cubicTo(at + QPointF(5 + sway * 6, len * 0.8), at + QPointF(4 + sway * 3, len * 0.5), at + QPointF(2.5, 2));
   t.closeSubpath();
-  QLinearGradient g(at, at + QPointF(0, len));
-  g.setColorAt(0, c.lighter(130));
-  g.setColorAt(1, c.darker(150));
+  auto g = withStops(QLinearGradient(at, at + QPointF(0, len)), {{0, c.lighter(130)}, {1, c.darker(150)}});
   p.setBrush(g);
   p.drawPath(t);
   p.setPen(QPen(withAlpha(c.darker(200), 160), 0.6));
@@ -66,19 +61,15 @@ void tassel(QPainter& p, QPointF at, const QColor& c, qreal len, qreal sway) {
 }
 
 void gemDot(QPainter& p, QPointF c, qreal r, const QColor& col) {
-  QRadialGradient g(c - QPointF(r * 0.35, r * 0.35), r * 1.2);
-  g.setColorAt(0, Qt::white);
-  g.setColorAt(0.3, col.lighter(140));
-  g.setColorAt(1, col.darker(160));
+  auto g = withStops(QRadialGradient(c - QPointF(r * 0.35, r * 0.35), r * 1.2),
+        {{0, Qt::white}, {0.3, col.lighter(140)}, {1, col.darker(160)}});
   p.setPen(ink(0.7));
   p.setBrush(g);
   p.drawEllipse(c, r, r);
 }
 
 void glow(QPainter& p, QPointF c, qreal r, const QColor& col) {
-  QRadialGradient g(c, r);
-  g.setColorAt(0, withAlpha(col, 150));
-  g.setColorAt(1, withAlpha(col, 0));
+  auto g = withStops(QRadialGradient(c, r), {{0, withAlpha(col, 150)}, {1, withAlpha(col, 0)}});
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawEllipse(c, r, r);
@@ -185,10 +176,8 @@ void fan(QPainter& p, int v) {
   leaf.arcTo(QRectF(pivot.x() - r2, pivot.y() - r2, 2 * r2, 2 * r2), -a0, -(a1 - a0));
   leaf.arcTo(QRectF(pivot.x() - r1, pivot.y() - r1, 2 * r1, 2 * r1), -a1, (a1 - a0));
   leaf.closeSubpath();
-  QRadialGradient g(pivot, r2);
-  g.setColorAt(0.3, paper[v].darker(115));
-  g.setColorAt(0.8, paper[v]);
-  g.setColorAt(1, paper[v].lighter(110));
+  auto g = withStops(QRadialGradient(pivot, r2),
+        {{0.3, paper[v].darker(115)}, {0.8, paper[v]}, {1, paper[v].lighter(110)}});
   shape(p, leaf, g);
   // Folds.
   p.setPen(QPen(withAlpha(paper[v].darker(150), 150), 0.7));
@@ -273,9 +262,7 @@ void hammer(QPainter& p, int v) {
       s.lineTo(c + QPointF(14 * qCos(a + 0.25), 14 * qSin(a + 0.25)));
       shape(p, s, QColor(140, 130, 150), 0.8);
     }
-    QRadialGradient g(QPointF(-5, -48), 20);
-    g.setColorAt(0, QColor(130, 90, 150));
-    g.setColorAt(1, QColor(35, 15, 45));
+    auto g = withStops(QRadialGradient(QPointF(-5, -48), 20), {{0, QColor(130, 90, 150)}, {1, QColor(35, 15, 45)}});
     p.setPen(ink());
     p.setBrush(g);
     p.drawEllipse(QPointF(0, -42), 16, 16);
@@ -290,10 +277,8 @@ void hammer(QPainter& p, int v) {
     p.drawEllipse(QPointF(0, -42), 2.2, 4);
   } else if (v == 1) {
     // Gold melon hammer.
-    QRadialGradient g(QPointF(-6, -50), 24);
-    g.setColorAt(0, QColor(255, 250, 190));
-    g.setColorAt(0.5, QColor(235, 180, 40));
-    g.setColorAt(1, QColor(140, 80, 10));
+    auto g = withStops(QRadialGradient(QPointF(-6, -50), 24),
+            {{0, QColor(255, 250, 190)}, {0.5, QColor(235, 180, 40)}, {1, QColor(140, 80, 10)}});
     p.setPen(ink());
     p.setBrush(g);
     p.drawEllipse(QRectF(-17, -64, 34, 38));
@@ -313,9 +298,8 @@ void hammer(QPainter& p, int v) {
       petal.moveTo(0, -24);
       petal.cubicTo(-sx - 6, -30, -sx, -52 + i * 2, 0, -66 + i * 4);
       petal.cubicTo(sx, -52 + i * 2, sx + 6, -30, 0, -24);
-      QLinearGradient g(0, -66, 0, -24);
-      g.setColorAt(0, pet.lighter(125));
-      g.setColorAt(1, i == 0 ? pet.darker(120) : QColor(255, 240, 245));
+      auto g = withStops(QLinearGradient(0, -66, 0, -24),
+                {{0, pet.lighter(125)}, {1, i == 0 ? pet.darker(120) : QColor(255, 240, 245)}});
       shape(p, petal, g, 0.9);
     }
     p.setPen(QPen(QColor(200, 80, 120), 0.8));
@@ -388,10 +372,8 @@ void axe(QPainter& p, int v) {
     b.lineTo(12, -12);
     b.lineTo(2, -18);
     b.closeSubpath();
-    QLinearGradient g(2, 0, 40, 0);
-    g.setColorAt(0, QColor(250, 210, 80));
-    g.setColorAt(0.6, QColor(250, 160, 40));
-    g.setColorAt(1, QColor(230, 60, 20));
+    auto g = withStops(QLinearGradient(2, 0, 40, 0),
+            {{0, QColor(250, 210, 80)}, {0.6, QColor(250, 160, 40)}, {1, QColor(230, 60, 20)}});
     shape(p, b, g);
     gemDot(p, QPointF(14, -31), 4, QColor(220, 20, 30));
     QPainterPath spike;
@@ -438,10 +420,8 @@ void blade(QPainter& p, int v) {
     b.cubicTo(14, -44, 12, -30, 10, -20);
     b.cubicTo(8, 0, 7, 15, 6, 25);
     b.closeSubpath();
-    QLinearGradient g(-7, 0, 14, 0);
-    g.setColorAt(0, QColor(120, 10, 10));
-    g.setColorAt(0.5, QColor(220, 200, 205));
-    g.setColorAt(1, QColor(230, 30, 40));
+    auto g = withStops(QLinearGradient(-7, 0, 14, 0),
+            {{0, QColor(120, 10, 10)}, {0.5, QColor(220, 200, 205)}, {1, QColor(230, 30, 40)}});
     shape(p, b, g);
     p.setPen(QPen(QColor(200, 0, 20, 200), 1.4));
     p.drawLine(QPointF(0, 20), QPointF(2, -40));
@@ -457,9 +437,7 @@ void blade(QPainter& p, int v) {
     b.cubicTo(-28, 0, -26, -40, 8, -64);
     b.cubicTo(-10, -40, -12, -5, 6, 25);
     b.closeSubpath();
-    QLinearGradient g(-28, 0, 8, 0);
-    g.setColorAt(0, QColor(250, 252, 255));
-    g.setColorAt(1, QColor(140, 150, 190));
+    auto g = withStops(QLinearGradient(-28, 0, 8, 0), {{0, QColor(250, 252, 255)}, {1, QColor(140, 150, 190)}});
     shape(p, b, g);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 220));
@@ -538,9 +516,7 @@ void staff(QPainter& p, int v) {
     QPainterPath s;
     s.addEllipse(QPointF(0, -52), 12, 11);
     s.addRoundedRect(QRectF(-7, -46, 14, 10), 3, 3);
-    QRadialGradient g(QPointF(-4, -57), 16);
-    g.setColorAt(0, QColor(255, 255, 245));
-    g.setColorAt(1, QColor(180, 170, 150));
+    auto g = withStops(QRadialGradient(QPointF(-4, -57), 16), {{0, QColor(255, 255, 245)}, {1, QColor(180, 170, 150)}});
     shape(p, s.simplified(), g);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 0, 60));
@@ -592,10 +568,11 @@ void ring(QPainter& p, int v) {
     o.addEllipse(c, r + w / 2, r + w / 2);
     QPainterPath i;
     i.addEllipse(c, r - w / 2, r - w / 2);
-    QRadialGradient g(c, r + w);
-    g.setColorAt((r - w / 2) / (r + w), col.darker(150));
-    g.setColorAt(r / (r + w), col.lighter(150));
-    g.setColorAt((r + w / 2) / (r + w), col.darker(140));
+    auto g = withStops(QRadialGradient(c, r + w), {
+        {(r - w / 2) / (r + w), col.darker(150)},
+        {r / (r + w), col.lighter(150)},
+        {(r + w / 2) / (r + w), col.darker(140)},
+    });
     shape(p, o.subtracted(i), g, 1);
   };
   if (v == 0) {
@@ -674,10 +651,8 @@ void silk(QPainter& p, const QColor& a, const QColor& b, qreal width, qreal sway
   QPainterPath band;
   band.addPolygon(left + right);
   band.closeSubpath();
-  QLinearGradient g(centre.pointAtPercent(0), centre.pointAtPercent(1));
-  g.setColorAt(0, a);
-  g.setColorAt(0.5, mix(a, b, 0.5).lighter(120));
-  g.setColorAt(1, b);
+  auto g = withStops(QLinearGradient(centre.pointAtPercent(0), centre.pointAtPercent(1)),
+        {{0, a}, {0.5, mix(a, b, 0.5).lighter(120)}, {1, b}});
   shape(p, band, g, 0.9);
   p.setPen(QPen(withAlpha(Qt::white, 120), 0.8));
   p.setBrush(Qt::NoBrush);
@@ -943,10 +918,8 @@ void cloak(QPainter& p) {
   c.quadTo(50, 98, 88, 90);
   c.cubicTo(82, 60, 70, 30, 62, 14);
   c.closeSubpath();
-  QLinearGradient g(12, 0, 88, 0);
-  g.setColorAt(0, QColor(90, 10, 20));
-  g.setColorAt(0.45, QColor(200, 40, 40));
-  g.setColorAt(1, QColor(80, 10, 20));
+  auto g = withStops(QLinearGradient(12, 0, 88, 0),
+        {{0, QColor(90, 10, 20)}, {0.45, QColor(200, 40, 40)}, {1, QColor(80, 10, 20)}});
   shape(p, c, g);
   // Inner lining and folds.
   p.setPen(QPen(QColor(60, 0, 10, 180), 1.2));
@@ -981,10 +954,8 @@ void robe(QPainter& p) {
   r.lineTo(6, 44);
   r.cubicTo(16, 26, 30, 18, 42, 14);
   r.closeSubpath();
-  QLinearGradient g(0, 10, 0, 95);
-  g.setColorAt(0, QColor(255, 240, 250));
-  g.setColorAt(0.6, QColor(250, 180, 215));
-  g.setColorAt(1, QColor(200, 120, 200));
+  auto g = withStops(QLinearGradient(0, 10, 0, 95),
+        {{0, QColor(255, 240, 250)}, {0.6, QColor(250, 180, 215)}, {1, QColor(200, 120, 200)}});
   shape(p, r, g);
   // Feathers at the sleeves and hem.
   p.setPen(QPen(QColor(255, 255, 255, 220), 1.2));
@@ -1013,10 +984,8 @@ void belt(QPainter& p) {
   b.lineTo(94, 58);
   b.cubicTo(70, 70, 30, 70, 6, 58);
   b.closeSubpath();
-  QLinearGradient g(0, 44, 0, 70);
-  g.setColorAt(0, QColor(120, 60, 160));
-  g.setColorAt(0.5, QColor(60, 140, 200));
-  g.setColorAt(1, QColor(40, 160, 120));
+  auto g = withStops(QLinearGradient(0, 44, 0, 70),
+        {{0, QColor(120, 60, 160)}, {0.5, QColor(60, 140, 200)}, {1, QColor(40, 160, 120)}});
   shape(p, b, g);
   // Jade plaques in rainbow colours.
   const QColor jade[5] = {QColor(240, 90, 90), QColor(250, 190, 70), QColor(120, 220, 130), QColor(90, 170, 240),
@@ -1027,9 +996,8 @@ void belt(QPainter& p) {
     qreal y = 51 + 10 * qSin(t * M_PI) + 1;
     QPainterPath pl;
     pl.addRoundedRect(QRectF(x - 6, y - 5, 12, 10), 2.5, 2.5);
-    QLinearGradient jg(x - 6, y - 5, x + 6, y + 5);
-    jg.setColorAt(0, jade[i].lighter(150));
-    jg.setColorAt(1, jade[i].darker(130));
+    auto jg = withStops(QLinearGradient(x - 6, y - 5, x + 6, y + 5),
+            {{0, jade[i].lighter(150)}, {1, jade[i].darker(130)}});
     shape(p, pl, jg, 0.8);
   }
   // Buckle and hanging jade pendant.
@@ -1052,10 +1020,8 @@ void crown(QPainter& p) {
   c.quadTo(50, 28, 78, 44);
   c.lineTo(82, 80);
   c.quadTo(50, 88, 18, 80);
-  QLinearGradient g(18, 0, 82, 0);
-  g.setColorAt(0, QColor(190, 200, 200));
-  g.setColorAt(0.4, QColor(255, 255, 250));
-  g.setColorAt(1, QColor(170, 185, 185));
+  auto g = withStops(QLinearGradient(18, 0, 82, 0),
+        {{0, QColor(190, 200, 200)}, {0.4, QColor(255, 255, 250)}, {1, QColor(170, 185, 185)}});
   shape(p, c, g);
   // Dragon crest in gold.
   QPainterPath d;
@@ -1096,10 +1062,8 @@ void phoenix(QPainter& p) {
       f.quadTo((base + tip) / 2 + nrm * 7, tip);
       f.quadTo((base + tip) / 2 - nrm * 7, base - nrm * 2);
       f.closeSubpath();
-      QLinearGradient g(base, tip);
-      g.setColorAt(0, QColor(250, 200, 60));
-      g.setColorAt(0.7, QColor(255, 120, 60));
-      g.setColorAt(1, QColor(220, 40, 60));
+      auto g = withStops(QLinearGradient(base, tip),
+                {{0, QColor(250, 200, 60)}, {0.7, QColor(255, 120, 60)}, {1, QColor(220, 40, 60)}});
       shape(p, f, g, 0.8);
       gemDot(p, tip - (tip - base) * 0.15, 1.8, QColor(80, 200, 240));
     }
@@ -1167,10 +1131,11 @@ void boots(QPainter& p) {
     b.lineTo(dx + 20, 90);
     b.cubicTo(dx + 16, 70, dx + 18, 40, dx + 20, 12);
     b.closeSubpath();
-    QLinearGradient g(dx + 16, 0, dx + 68, 0);
-    g.setColorAt(0, QColor(220, 230, 245).darker(110 + shade));
-    g.setColorAt(0.4, QColor(250, 252, 255).darker(100 + shade));
-    g.setColorAt(1, QColor(150, 170, 210).darker(100 + shade));
+    auto g = withStops(QLinearGradient(dx + 16, 0, dx + 68, 0), {
+        {0, QColor(220, 230, 245).darker(110 + shade)},
+        {0.4, QColor(250, 252, 255).darker(100 + shade)},
+        {1, QColor(150, 170, 210).darker(100 + shade)},
+    });
     shape(p, b, g);
     // Cuff of white fur and a blue cloud at the ankle.
     QPainterPath cuff;
@@ -1205,9 +1170,7 @@ void book(QPainter& p, const QString& glyph, const QColor& cover) {
   // Cover.
   QPainterPath c;
   c.addRoundedRect(QRectF(16, 10, 62, 76), 3, 3);
-  QLinearGradient g(16, 10, 78, 86);
-  g.setColorAt(0, cover.lighter(130));
-  g.setColorAt(1, cover.darker(150));
+  auto g = withStops(QLinearGradient(16, 10, 78, 86), {{0, cover.lighter(130)}, {1, cover.darker(150)}});
   shape(p, c, g);
   // Stitched spine.
   p.setPen(QPen(QColor(240, 220, 170), 1.2));
@@ -1247,9 +1210,10 @@ void ingot(QPainter& p) {
     top.closeSubpath();
     QPainterPath front;
     front.addRect(QRectF(r.left(), r.top() + 8, r.width(), r.height() - 8));
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, mix(QColor(150, 155, 170), QColor(255, 170, 80), heat));
-    g.setColorAt(1, mix(QColor(60, 62, 75), QColor(200, 60, 20), heat));
+    auto g = withStops(QLinearGradient(r.topLeft(), r.bottomLeft()), {
+        {0, mix(QColor(150, 155, 170), QColor(255, 170, 80), heat)},
+        {1, mix(QColor(60, 62, 75), QColor(200, 60, 20), heat)},
+    });
     shape(p, front, g);
     shape(p, top, mix(QColor(200, 205, 220), QColor(255, 220, 150), heat));
     p.setPen(QPen(withAlpha(Qt::white, 120), 0.8));
@@ -1277,11 +1241,12 @@ void gem(QPainter& p, int g) {
   QPainterPath outline;
   if (g == 4) {
     // A pearl.
-    QRadialGradient rg(ctr - QPointF(10, 12), 36);
-    rg.setColorAt(0, Qt::white);
-    rg.setColorAt(0.5, QColor(245, 235, 225));
-    rg.setColorAt(0.85, QColor(210, 190, 200));
-    rg.setColorAt(1, QColor(150, 140, 160));
+    auto rg = withStops(QRadialGradient(ctr - QPointF(10, 12), 36), {
+        {0, Qt::white},
+        {0.5, QColor(245, 235, 225)},
+        {0.85, QColor(210, 190, 200)},
+        {1, QColor(150, 140, 160)},
+    });
     p.setPen(ink());
     p.setBrush(rg);
     p.drawEllipse(ctr, 26, 26);
@@ -1292,10 +1257,8 @@ void gem(QPainter& p, int g) {
   }
   if (g == 1) {
     // Moonstone: a smooth cabochon with a crescent sheen.
-    QRadialGradient rg(ctr - QPointF(8, 10), 40);
-    rg.setColorAt(0, Qt::white);
-    rg.setColorAt(0.5, c);
-    rg.setColorAt(1, QColor(110, 140, 200));
+    auto rg = withStops(QRadialGradient(ctr - QPointF(8, 10), 40),
+            {{0, Qt::white}, {0.5, c}, {1, QColor(110, 140, 200)}});
     p.setPen(ink());
     p.setBrush(rg);
     p.drawEllipse(QRectF(22, 28, 56, 48));
@@ -1327,10 +1290,11 @@ void gem(QPainter& p, int g) {
     outline.addPolygon(poly);
     outline.closeSubpath();
   }
-  QLinearGradient lg(20, 20, 80, 84);
-  lg.setColorAt(0, g == 3 ? QColor(120, 120, 150) : c.lighter(150));
-  lg.setColorAt(0.5, c);
-  lg.setColorAt(1, c.darker(g == 3 ? 200 : 170));
+  auto lg = withStops(QLinearGradient(20, 20, 80, 84), {
+      {0, g == 3 ? QColor(120, 120, 150) : c.lighter(150)},
+      {0.5, c},
+      {1, c.darker(g == 3 ? 200 : 170)},
+  });
   shape(p, outline, lg, 1.4);
   // Table facet and facet lines.
   p.save();
@@ -1435,9 +1399,7 @@ bool drawHeldWeapon(QPainter& p, int kind, bool offHand) {
 void drawEmptySlot(QPainter& p, const QRectF& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient g(r.center(), r.width() * 0.75);
-  g.setColorAt(0, QColor(58, 42, 30));
-  g.setColorAt(1, QColor(28, 18, 12));
+  auto g = withStops(QRadialGradient(r.center(), r.width() * 0.75), {{0, QColor(58, 42, 30)}, {1, QColor(28, 18, 12)}});
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRect(r);
@@ -1463,9 +1425,8 @@ void drawItemTile(QPainter& p, const QRectF& r, int kind) {
   p.setRenderHint(QPainter::Antialiasing);
   QColor tint = kind <= 36 ? QColor(70, 50, 40) : kind <= 43 ? QColor(50, 45, 70) : kind <= 50 ? QColor(70, 55, 35)
                                                                                               : QColor(40, 55, 70);
-  QRadialGradient g(r.center() - QPointF(0, r.height() * 0.1), r.width() * 0.8);
-  g.setColorAt(0, tint.lighter(150));
-  g.setColorAt(1, QColor(20, 14, 10));
+  auto g = withStops(QRadialGradient(r.center() - QPointF(0, r.height() * 0.1), r.width() * 0.8),
+        {{0, tint.lighter(150)}, {1, QColor(20, 14, 10)}});
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRect(r);

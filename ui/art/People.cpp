@@ -12,6 +12,37 @@ namespace zxj::art {
 
 namespace {
 
+// A band across the forehead, `drop` above the head's centre line `hy`,
+// arching up at the middle.
+void headband(QPainter& p, qreal hy, int drop, const QColor& colour, qreal width) {
+  QPainterPath band;
+  band.moveTo(-25, hy - drop);
+  band.quadTo(0, hy - (drop + 10), 25, hy - drop);
+  p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(band);
+}
+
+// A curve on side `s` of the head (-1 left, 1 right), each point given as
+// its distance out from the middle and its height above `hy`.
+QPainterPath sideCurve(int s, qreal hy, QPointF from, QPointF c1, QPointF c2, QPointF to) {
+  auto at = [&](QPointF q) { return QPointF(s * q.x(), hy - q.y()); };
+  QPainterPath path;
+  path.moveTo(at(from));
+  path.cubicTo(at(c1), at(c2), at(to));
+  return path;
+}
+
+// A closed shape of two curves: from `from` bowing toward `out` to `to`, and
+// back bowing toward `back` (a leaf, a muzzle).
+void drawLens(QPainter& p, QPointF from, QPointF out, QPointF to, QPointF back) {
+  QPainterPath path;
+  path.moveTo(from);
+  path.quadTo(out, to);
+  path.quadTo(back, from);
+  p.drawPath(path);
+}
+
 enum Race { Human, Demon, Immortal };
 
 enum Hair { TwinBuns, Ponytail, Topknot, TiedBack, FoxLong, BoneTails, WildMane, TigerMane, HighBun, MoonLoops,
@@ -73,10 +104,7 @@ void fill(QPainter& p, const QPainterPath& path, const QBrush& b, qreal w = 1.4)
 }
 
 QLinearGradient side(qreal x0, qreal x1, const QColor& c) {
-  QLinearGradient g(x0, 0, x1, 0);
-  g.setColorAt(0, c.darker(125));
-  g.setColorAt(0.4, c.lighter(110));
-  g.setColorAt(1, c.darker(140));
+  auto g = withStops(QLinearGradient(x0, 0, x1, 0), {{0, c.darker(125)}, {0.4, c.lighter(110)}, {1, c.darker(140)}});
   return g;
 }
 
@@ -93,10 +121,8 @@ QPointF sleeve(QPainter& p, QPointF s, QPointF w, qreal w0, qreal w1, const QCol
   sl.lineTo(w - n * w1 / 2);
   sl.quadTo((s + w) / 2 - n * w0 / 3, s - n * w0 / 2);
   sl.closeSubpath();
-  QLinearGradient g(s - n * w1, s + n * w1);
-  g.setColorAt(0, c.darker(130));
-  g.setColorAt(0.5, c.lighter(108));
-  g.setColorAt(1, c.darker(130));
+  auto g = withStops(QLinearGradient(s - n * w1, s + n * w1),
+        {{0, c.darker(130)}, {0.5, c.lighter(108)}, {1, c.darker(130)}});
   QPointF hand = w + u * 4.5;
   p.setPen(ink(1));
   p.setBrush(skin);
@@ -131,9 +157,7 @@ struct FigureState {
 void drawBackHair(QPainter& p, const FigureState& f) {
   const Look& L = *f.L;
   qreal hy = f.headY;
-  QLinearGradient g(0, hy - 30, 0, hy + 80);
-  g.setColorAt(0, L.hairC.lighter(130));
-  g.setColorAt(1, L.hairC.darker(130));
+  auto g = withStops(QLinearGradient(0, hy - 30, 0, hy + 80), {{0, L.hairC.lighter(130)}, {1, L.hairC.darker(130)}});
   QPainterPath h;
   qreal sw = f.sway * 3;
   switch (L.hair) {
@@ -222,10 +246,8 @@ void drawBackdropCloth(QPainter& p, const FigureState& f, int ch) {
     s.cubicTo(66, y - 30, 46, y - 82, 0, y - 86);
     s.cubicTo(-46, y - 82, -64, y - 30, -22, y + 4);
     QColor c = ch == 9 ? L.trim : L.robe2;
-    QLinearGradient g(-60, 0, 60, 0);
-    g.setColorAt(0, withAlpha(c, 220));
-    g.setColorAt(0.5, withAlpha(c.lighter(140), 200));
-    g.setColorAt(1, withAlpha(c, 220));
+    auto g = withStops(QLinearGradient(-60, 0, 60, 0),
+            {{0, withAlpha(c, 220)}, {0.5, withAlpha(c.lighter(140), 200)}, {1, withAlpha(c, 220)}});
     fill(p, s, g, 1);
     // Two streamers falling to the hem.
     for (int sd : {-1, 1}) {
@@ -257,10 +279,8 @@ void drawBackdropCloth(QPainter& p, const FigureState& f, int ch) {
     t.cubicTo(60 + sw, -90, 74 + sw, -40, 52 + sw * 2, -20);
     t.cubicTo(70 + sw * 2, -44, 56, -110 + sw, 14, -100);
     t.closeSubpath();
-    QLinearGradient g(10, -100, 70, -20);
-    g.setColorAt(0, L.hairC);
-    g.setColorAt(0.7, L.hairC.lighter(130));
-    g.setColorAt(1, QColor(255, 250, 245));
+    auto g = withStops(QLinearGradient(10, -100, 70, -20),
+            {{0, L.hairC}, {0.7, L.hairC.lighter(130)}, {1, QColor(255, 250, 245)}});
     fill(p, t, g);
   }
 }
@@ -389,31 +409,26 @@ void drawFace(QPainter& p, const FigureState& f, int ch) {
   qreal hy = f.headY;
   // Ears under the hair for the beast folk, human ears otherwise.
   if (ch == 5 || ch == 8) {
-    for (int s : {-1, 1}) {
+    // 5 has pointed ears, 8 round ones; each ear is a dark outer shape with a
+    // lighter inside, given as three points from the side of the head.
+    const bool pointed = ch == 5;
+    auto ear = [&](int side, qreal x0, qreal y0, qreal x1, qreal y1, qreal x2, qreal y2) {
       QPainterPath e;
-      if (ch == 5) {
-        e.moveTo(s * 10, hy - 22);
-        e.lineTo(s * 26, hy - 46);
-        e.lineTo(s * 26, hy - 16);
+      e.moveTo(side * x0, hy - y0);
+      if (pointed) {
+        e.lineTo(side * x1, hy - y1);
+        e.lineTo(side * x2, hy - y2);
       } else {
-        e.moveTo(s * 12, hy - 22);
-        e.quadTo(s * 28, hy - 42, s * 30, hy - 18);
+        e.quadTo(side * x1, hy - y1, side * x2, hy - y2);
       }
       e.closeSubpath();
-      fill(p, e, L.hairC);
-      QPainterPath in;
-      if (ch == 5) {
-        in.moveTo(s * 15, hy - 24);
-        in.lineTo(s * 24, hy - 40);
-        in.lineTo(s * 24, hy - 22);
-      } else {
-        in.moveTo(s * 16, hy - 22);
-        in.quadTo(s * 26, hy - 36, s * 27, hy - 22);
-      }
-      in.closeSubpath();
+      return e;
+    };
+    for (int side : {-1, 1}) {
+      fill(p, pointed ? ear(side, 10, 22, 26, 46, 26, 16) : ear(side, 12, 22, 28, 42, 30, 18), L.hairC);
       p.setPen(Qt::NoPen);
-      p.setBrush(ch == 5 ? QColor(255, 235, 235) : QColor(250, 240, 220));
-      p.drawPath(in);
+      p.setBrush(pointed ? QColor(255, 235, 235) : QColor(250, 240, 220));
+      p.drawPath(pointed ? ear(side, 15, 24, 24, 40, 24, 22) : ear(side, 16, 22, 26, 36, 27, 22));
     }
   }
   p.setPen(ink(1.2));
@@ -437,9 +452,7 @@ void drawFace(QPainter& p, const FigureState& f, int ch) {
   face.cubicTo(-fw, hy - 38, fw, hy - 38, fw, hy - 6);
   face.cubicTo(fw, hy + 12, 10, hy + 24, 0, hy + 25);
   face.cubicTo(-10, hy + 24, -fw, hy + 12, -fw, hy - 6);
-  QRadialGradient g(QPointF(-6, hy - 8), 36);
-  g.setColorAt(0, L.skin.lighter(106));
-  g.setColorAt(1, L.skin.darker(112));
+  auto g = withStops(QRadialGradient(QPointF(-6, hy - 8), 36), {{0, L.skin.lighter(106)}, {1, L.skin.darker(112)}});
   fill(p, face, g, 1.3);
   // Blush.
   p.setPen(Qt::NoPen);
@@ -456,9 +469,8 @@ void drawFace(QPainter& p, const FigureState& f, int ch) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255));
     p.drawEllipse(c, rx + 0.8, ry + 0.6);
-    QRadialGradient ig(c + QPointF(0, ry * 0.4), ry * 1.2);
-    ig.setColorAt(0, L.eye.lighter(170));
-    ig.setColorAt(1, L.eye.darker(160));
+    auto ig = withStops(QRadialGradient(c + QPointF(0, ry * 0.4), ry * 1.2),
+            {{0, L.eye.lighter(170)}, {1, L.eye.darker(160)}});
     p.setBrush(ig);
     p.drawEllipse(c, rx, ry);
     p.setBrush(QColor(20, 10, 10));
@@ -527,10 +539,8 @@ void drawFace(QPainter& p, const FigureState& f, int ch) {
 void drawFrontHair(QPainter& p, const FigureState& f) {
   const Look& L = *f.L;
   qreal hy = f.headY, sw = f.sway * 2;
-  QLinearGradient g(0, hy - 40, 0, hy + 20);
-  g.setColorAt(0, L.hairC.lighter(150));
-  g.setColorAt(0.5, L.hairC);
-  g.setColorAt(1, L.hairC.darker(120));
+  auto g = withStops(QLinearGradient(0, hy - 40, 0, hy + 20),
+        {{0, L.hairC.lighter(150)}, {0.5, L.hairC}, {1, L.hairC.darker(120)}});
   if (L.hair == Helmet) {
     // Golden helmet with cheek guards and a red plume.
     QPainterPath plume;
@@ -604,9 +614,7 @@ void drawFrontHair(QPainter& p, const FigureState& f) {
     case TwinBuns:
       for (int s : {-1, 1}) {
         QPointF c(s * 20, hy - 36);
-        QRadialGradient bg(c - QPointF(3, 3), 12);
-        bg.setColorAt(0, L.hairC.lighter(170));
-        bg.setColorAt(1, L.hairC);
+        auto bg = withStops(QRadialGradient(c - QPointF(3, 3), 12), {{0, L.hairC.lighter(170)}, {1, L.hairC}});
         p.setPen(ink(1.2));
         p.setBrush(bg);
         p.drawEllipse(c, 10, 9.5);
@@ -623,12 +631,7 @@ void drawFrontHair(QPainter& p, const FigureState& f) {
       }
       break;
     case Ponytail: {
-      QPainterPath bandP;
-      bandP.moveTo(-25, hy - 20);
-      bandP.quadTo(0, hy - 30, 25, hy - 20);
-      p.setPen(QPen(L.trim, 4, Qt::SolidLine, Qt::RoundCap));
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(bandP);
+      headband(p, hy, 20, L.trim, 4);
       QPainterPath tail;
       tail.moveTo(-24, hy - 22);
       tail.cubicTo(-34, hy - 16, -36 + sw, hy - 6, -38 + sw * 2, hy + 2);
@@ -665,12 +668,7 @@ void drawFrontHair(QPainter& p, const FigureState& f) {
     }
     case TiedBack: {
       // Red headband with tails blowing back.
-      QPainterPath bandP;
-      bandP.moveTo(-25, hy - 18);
-      bandP.quadTo(0, hy - 28, 25, hy - 18);
-      p.setPen(QPen(L.robe2, 4.2, Qt::SolidLine, Qt::RoundCap));
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(bandP);
+      headband(p, hy, 18, L.robe2, 4.2);
       for (int i = 0; i < 2; ++i) {
         QPainterPath t;
         t.moveTo(-24, hy - 18);
@@ -723,14 +721,11 @@ void drawFrontHair(QPainter& p, const FigureState& f) {
     case WildMane:
       // Great curved horns.
       for (int s : {-1, 1}) {
-        QPainterPath h;
-        h.moveTo(s * 14, hy - 28);
-        h.cubicTo(s * 30, hy - 40, s * 44, hy - 44, s * 48, hy - 66);
+        QPainterPath h = sideCurve(s, hy, {14, 28}, {30, 40}, {44, 44}, {48, 66});
         h.cubicTo(s * 40, hy - 52, s * 30, hy - 46, s * 20, hy - 22);
         h.closeSubpath();
-        QLinearGradient hg(0, hy - 66, 0, hy - 22);
-        hg.setColorAt(0, QColor(250, 245, 225));
-        hg.setColorAt(1, QColor(150, 120, 90));
+        auto hg = withStops(QLinearGradient(0, hy - 66, 0, hy - 22),
+                    {{0, QColor(250, 245, 225)}, {1, QColor(150, 120, 90)}});
         fill(p, h, hg, 1.2);
       }
       break;
@@ -784,9 +779,7 @@ void drawFrontHair(QPainter& p, const FigureState& f) {
     case DragonLong:
       // Little branching dragon horns.
       for (int s : {-1, 1}) {
-        QPainterPath h;
-        h.moveTo(s * 12, hy - 30);
-        h.cubicTo(s * 16, hy - 44, s * 22, hy - 50, s * 20, hy - 60);
+        QPainterPath h = sideCurve(s, hy, {12, 30}, {16, 44}, {22, 50}, {20, 60});
         h.moveTo(s * 17, hy - 44);
         h.lineTo(s * 26, hy - 50);
         p.setPen(QPen(QColor(30, 60, 70), 5, Qt::SolidLine, Qt::RoundCap));
@@ -884,9 +877,7 @@ void drawCharacter(QPainter& p, const QRectF& box, int ch, const Pose& pose) {
   p.translate(box.center().x(), box.bottom() - 1);
   p.scale(s, s);
   // A soft shadow under the feet.
-  QRadialGradient sh(QPointF(0, -2), 40);
-  sh.setColorAt(0, QColor(0, 0, 0, 90));
-  sh.setColorAt(1, QColor(0, 0, 0, 0));
+  auto sh = withStops(QRadialGradient(QPointF(0, -2), 40), {{0, QColor(0, 0, 0, 90)}, {1, QColor(0, 0, 0, 0)}});
   p.setPen(Qt::NoPen);
   p.setBrush(sh);
   p.drawEllipse(QPointF(0, -3), 42, 7);
@@ -900,10 +891,8 @@ void drawPortrait(QPainter& p, const QRectF& r, int ch, bool button) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   QColor rc = raceColor(L.race);
-  QRadialGradient bg(r.center() - QPointF(0, r.height() * 0.15), r.width() * 0.8);
-  bg.setColorAt(0, rc.lighter(190));
-  bg.setColorAt(0.6, rc);
-  bg.setColorAt(1, rc.darker(220));
+  auto bg = withStops(QRadialGradient(r.center() - QPointF(0, r.height() * 0.15), r.width() * 0.8),
+        {{0, rc.lighter(190)}, {0.6, rc}, {1, rc.darker(220)}});
   p.setPen(Qt::NoPen);
   p.setBrush(bg);
   p.drawRect(r);
@@ -939,9 +928,8 @@ void drawPortrait(QPainter& p, const QRectF& r, int ch, bool button) {
     static const char16_t NAMES[] = u"飞燕女英女侠逍遥生剑侠客狐美人骨精灵巨魔王虎头怪舞天姬玄彩娥神天兵龙太子";
     QString name = QString::fromUtf16(NAMES + (ch - 1) * 3, 3);
     QRectF plate(r.left() + 3, r.bottom() - r.height() * 0.22, r.width() - 6, r.height() * 0.2);
-    QLinearGradient pg(plate.topLeft(), plate.bottomLeft());
-    pg.setColorAt(0, QColor(60, 20, 10, 200));
-    pg.setColorAt(1, QColor(20, 5, 0, 230));
+    auto pg = withStops(QLinearGradient(plate.topLeft(), plate.bottomLeft()),
+            {{0, QColor(60, 20, 10, 200)}, {1, QColor(20, 5, 0, 230)}});
     p.setPen(Qt::NoPen);
     p.setBrush(pg);
     p.drawRoundedRect(plate, 3, 3);
@@ -957,9 +945,8 @@ void drawPet(QPainter& p, const QRectF& r, int pet) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const QColor bgs[4] = {QColor(250, 200, 220), QColor(250, 200, 140), QColor(160, 220, 230), QColor(200, 230, 170)};
-  QRadialGradient bg(r.center(), r.width() * 0.75);
-  bg.setColorAt(0, bgs[(pet - 1) & 3].lighter(115));
-  bg.setColorAt(1, bgs[(pet - 1) & 3].darker(170));
+  auto bg = withStops(QRadialGradient(r.center(), r.width() * 0.75),
+        {{0, bgs[(pet - 1) & 3].lighter(115)}, {1, bgs[(pet - 1) & 3].darker(170)}});
   p.setPen(Qt::NoPen);
   p.setBrush(bg);
   p.drawRect(r);
@@ -978,18 +965,13 @@ void drawPet(QPainter& p, const QRectF& r, int pet) {
   switch (pet) {
     case 1: {
       // A round bubble spirit with a leaf sprout.
-      QRadialGradient g(QPointF(40, 45), 40);
-      g.setColorAt(0, QColor(255, 245, 250));
-      g.setColorAt(1, QColor(240, 130, 170));
+      auto g = withStops(QRadialGradient(QPointF(40, 45), 40),
+                {{0, QColor(255, 245, 250)}, {1, QColor(240, 130, 170)}});
       p.setPen(line);
       p.setBrush(g);
       p.drawEllipse(QPointF(50, 58), 32, 28);
       p.setBrush(QColor(120, 200, 90));
-      QPainterPath leaf;
-      leaf.moveTo(50, 31);
-      leaf.quadTo(56, 14, 70, 16);
-      leaf.quadTo(64, 30, 50, 31);
-      p.drawPath(leaf);
+      drawLens(p, QPointF(50, 31), QPointF(56, 14), QPointF(70, 16), QPointF(64, 30));
       eyes(QPointF(50, 56), 11, 4.5);
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(255, 110, 130, 140));
@@ -1021,11 +1003,7 @@ void drawPet(QPainter& p, const QRectF& r, int pet) {
       }
       p.drawEllipse(QPointF(50, 48), 24, 20);
       p.setBrush(QColor(255, 245, 235));
-      QPainterPath muzzle;
-      muzzle.moveTo(34, 54);
-      muzzle.quadTo(50, 74, 66, 54);
-      muzzle.quadTo(50, 60, 34, 54);
-      p.drawPath(muzzle);
+      drawLens(p, QPointF(34, 54), QPointF(50, 74), QPointF(66, 54), QPointF(50, 60));  // the muzzle
       eyes(QPointF(50, 46), 10, 3.6);
       p.setBrush(QColor(30, 20, 20));
       p.drawEllipse(QPointF(50, 58), 2.6, 2);
