@@ -1,6 +1,9 @@
 #include "MessageBoxes.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +45,9 @@ GameMessageBox::GameMessageBox(const QString& text, bool yesNo, QWidget* parent)
   text_->setTextFormat(Qt::PlainText);
   text_->setWordWrap(true);
   text_->setAlignment(Qt::AlignCenter);
-  text_->setMinimumWidth(220);
+  // A text that fits in one row is shown in one row; a longer one wraps.
+  const int natural = QFontMetrics(text_->font()).horizontalAdvance(text) + 4;
+  text_->setMinimumWidth(std::clamp(natural, 220, 380));
   text_->setMaximumWidth(380);
   layout->addWidget(text_, 1);
 
