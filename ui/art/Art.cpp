@@ -64,7 +64,13 @@ QImage render(const QString& fullKey, QSize logical, qreal dpr) {
   QImage img(QSize(qCeil(logical.width() * dpr), qCeil(logical.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   img.setDevicePixelRatio(dpr);
-  QPainter p(&img);
+  // The painter draws on a second image over the same pixels. An image keeps
+  // the paint engine that drew on it, with the buffers it grew while
+  // stroking outlines, for as long as it lives; this one goes at the end of
+  // the drawing, and the picture the caller keeps holds only its pixels.
+  QImage canvas(img.bits(), img.width(), img.height(), img.bytesPerLine(), img.format());
+  canvas.setDevicePixelRatio(dpr);
+  QPainter p(&canvas);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
