@@ -11,12 +11,12 @@
 #include "CommandLine.h"
 
 #include "DataFolders.h"
+#include "FontPages.h"
 #include "Fonts.h"
 #include "Game.h"
 #include "Host.h"
 #include "MessageBoxes.h"
 #include "StartPictures.h"
-#include "FontPages.h"
 #include "WindowSurfaces.h"
 #include "Views.h"
 #include "state/Random.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   zxj::ui::prepareApplication();
   zxj::app::prepareStartPictures();
   app.installEventFilter(new zxj::app::WindowSurfaces(&app));
-  app.installEventFilter(new zxj::app::FontPages(&app));
+  app.installEventFilter(new zxj::ui::FontPages(&app));
   // The game alone decides when it ends, not the last window to go.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -16,7 +16,10 @@ QFont fontFor(const Font& f) {
   font.setFamilies(QStringList{first, second} + fallbacks);
   font.setPointSizeF(f.points > 0 ? f.points : 9);
   font.setBold(f.bold);
-  font.setStyleStrategy(QFont::PreferAntialias);
+  // Grey antialiasing on every desktop: text in windows looks like the text
+  // drawn into pictures, and glyphs drawn ahead off-screen are the ones
+  // windows use.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   return font;
 }
 

@@ -19,6 +19,7 @@
 
 #include "ControlWidgets.h"
 #include "FigureView.h"
+#include "FontPages.h"
 #include "Fonts.h"
 #include "Views.h"
 #include "art/Art.h"
@@ -370,7 +371,9 @@ void ScreenWindow::applyControl(Slot& slot, const Control& c) {
             setTextColor(t, c);
           }
           if (fresh || old.text != c.text) {
-            t->setPlainText(plainLines(c.text));
+            const QString text = plainLines(c.text);
+            FontPages::prepareGlyphs(t->font(), text, devicePixelRatioF());
+            t->setPlainText(text);
             spaceLines(t);
           }
           w->setGeometry(r);

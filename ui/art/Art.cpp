@@ -12,6 +12,7 @@
 
 #include "ArtDraw.h"
 #include "ArtKit.h"
+#include "FontFiles.h"
 
 namespace zxj::art {
 
@@ -214,7 +215,12 @@ QPixmap picture(const QString& key, QSize logical, qreal dpr) {
   if (auto load = prepared().take(id)) img = load();
   const QSize shown = logical.expandedTo(QSize(1, 1));
   const qreal ratio = qMax<qreal>(dpr, 1);
-  if (img.size() != QSize(qCeil(shown.width() * ratio), qCeil(shown.height() * ratio))) img = render(key, logical, dpr);
+  if (img.size() != QSize(qCeil(shown.width() * ratio), qCeil(shown.height() * ratio))) {
+    img = render(key, logical, dpr);
+    // A screen draws dozens of pictures before its first paint: the font
+    // pages each caption read go back at once rather than pile up.
+    handBackFontPages();
+  }
   QPixmap pm = QPixmap::fromImage(std::move(img));
   pm.setDevicePixelRatio(dpr < 1 ? 1 : dpr);
   // The caller's copy holds the new picture while the older ones are weighed.
