@@ -17,7 +17,9 @@ QMovie* openMovie(const QString& file, QObject* parent) {
   const QFileInfo info(file);
   if (!info.isFile() || !info.isReadable()) return nullptr;
   auto* movie = new QMovie(file, QByteArrayLiteral("gif"), parent);
-  movie->setCacheMode(QMovie::CacheAll);
+  // Frames are read from the file as they play: a figure holds one frame,
+  // not all eight (1 MiB a figure at ratio 1, 4 MiB at ratio 2).
+  movie->setCacheMode(QMovie::CacheNone);
   if (movie->isValid()) {
     movie->start();
     if (!movie->currentPixmap().isNull()) return movie;
@@ -59,7 +61,9 @@ void FigureView::load(int frame) {
   if (movie_) {
     connect(movie_, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
     setMovie(movie_);
-    if (frame > 0) movie_->jumpToFrame(frame);
+    // A file read as it plays is gone through frame by frame.
+    while (movie_->currentFrameNumber() < frame && movie_->jumpToFrame(movie_->currentFrameNumber() + 1)) {
+    }
     if (paused) movie_->setPaused(true);
   } else {
     clear();

@@ -233,7 +233,7 @@ void FigureScaleTest::movingToAnotherScreenSwapsSetsAndKeepsTheFrame() {
   FigureView* fig = f.figure();
   const QRect place = fig->geometry();
   const QPoint at = f.win()->pos() - screenNamed("hi")->geometry().topLeft();
-  QVERIFY(fig->movie()->jumpToFrame(5));
+  for (int frame = 1; frame <= 5; ++frame) QVERIFY(fig->movie()->jumpToFrame(frame));
   fig->movie()->setPaused(true);
 
   f.moveTo("one");
