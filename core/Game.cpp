@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace zxj {
 
 Game::Game(Dialogs& d, Random& r, std::filesystem::path dir) : dialogs_(d), random_(r), dataDir_(std::move(dir)) {}

@@ -12,27 +12,13 @@
 
 namespace zxj::ui {
 
-bool isButtonPicture(const QString& key) {
-  return key.startsWith(QLatin1String("btn:")) || key == QLatin1String("close");
-}
-
-QString keyInLook(const QString& key, Look look) {
-  if (!isButtonPicture(key)) return key;
-  switch (look) {
-    case Look::Hover: return key + QStringLiteral("~hover");
-    case Look::Down: return key + QStringLiteral("~down");
-    case Look::Normal: break;
-  }
-  return key;
-}
-
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_Hover);
   setMouseTracking(true);
 }
 
 Look PictureView::look() const {
-  if (!isButtonPicture(key_)) return Look::Normal;
+  if (!art::isButtonKey(key_)) return Look::Normal;
   if (down_ && inside_) return Look::Down;
   if (hovered_ && !down_) return Look::Hover;
   return Look::Normal;
@@ -106,6 +92,8 @@ void PictureView::paintEvent(QPaintEvent*) {
   p.drawPixmap(rect().adjusted(inset, inset, -inset, -inset), cached_);
 }
 
+void PictureView::hideEvent(QHideEvent*) { cached_ = QPixmap(); }
+
 PictureButton::PictureButton(const QString& key, QWidget* parent) : QAbstractButton(parent), key_(key) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
@@ -175,15 +163,24 @@ bool isPureRed(const QColor& c) { return c.red() >= 200 && c.green() <= 60 && c.
 
 TextLabel::TextLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
-TextLabel::Layout TextLabel::layout() const {
+const TextLabel::Layout& TextLabel::layout() const {
+  Inputs in{text(), contentsRect(), font(), wordWrap(), isPureRed(palette().color(QPalette::WindowText)), alignment()};
+  if (!laidOut_ || !(in == laidOutFor_)) {
+    laidOut_ = fit(in);
+    laidOutFor_ = std::move(in);
+  }
+  return *laidOut_;
+}
+
+TextLabel::Layout TextLabel::fit(const Inputs& in) const {
   Layout out;
-  const QString all = text();
+  const QString& all = in.text;
   // Red text keeps room for the light field around it.
-  QRectF area = contentsRect();
-  if (isPureRed(palette().color(QPalette::WindowText))) area.adjust(2, 0, -2, 0);
+  QRectF area = in.area;
+  if (in.red) area.adjust(2, 0, -2, 0);
   const QSizeF space = area.size();
-  const bool wrap = wordWrap();
-  QFont f = font();
+  const bool wrap = in.wrap;
+  QFont f = in.font;
   const qreal full = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75;
   // Steps towards 80 %: narrower first, then smaller as well.
   struct Step {
@@ -230,7 +227,7 @@ TextLabel::Layout TextLabel::layout() const {
       if (fm.horizontalAdvance(r) > space.width()) r = fm.elidedText(r, Qt::ElideRight, space.width());
     out.elided = true;
   }
-  const Qt::Alignment a = alignment();
+  const Qt::Alignment a = in.align;
   const QPointF origin = area.topLeft();
   qreal y = origin.y();
   if (a & Qt::AlignVCenter) y += (space.height() - rows.size() * fm.height()) / 2;
@@ -258,7 +255,7 @@ QRectF TextLabel::textExtent() const {
 }
 
 void TextLabel::paintEvent(QPaintEvent*) {
-  const Layout l = layout();
+  const Layout& l = layout();
   QPainter p(this);
   if (autoFillBackground()) p.fillRect(rect(), palette().color(QPalette::Window));
   p.setFont(l.font);
@@ -290,8 +287,6 @@ void GameList::focusInEvent(QFocusEvent* e) {
       setCurrentRow(row);
   }
 }
-
-void PictureView::hideEvent(QHideEvent*) { cached_ = QPixmap(); }
 
 LinesOverlay::LinesOverlay(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,23 +1,22 @@
 #pragma once
-// The two widgets the game draws itself: a picture control and the layer
-// that carries the straight lines above every other control.
+// The widgets the game draws itself: picture controls and picture buttons,
+// labels that fit their text, the list that picks nothing by itself, and
+// the layer that carries the straight lines above every other control.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
+#include "art/Art.h"
 #include "screens/Screen.h"
 
 namespace zxj::ui {
 
-// Picture buttons (btn:… and the close mark) change under the pointer and
-// while held down; item slots, portraits and the like keep one look.
-bool isButtonPicture(const QString& key);
-enum class Look { Normal, Hover, Down };
-// The art key of a button picture in a look ("btn:商店~hover").
-QString keyInLook(const QString& key, Look look);
+// The look a picture button shows (art::keyInLook names its picture).
+using Look = art::ButtonLook;
 
 // Draws one picture key at the widget's size; an empty key draws nothing
 // (the control is then an invisible click area).
@@ -35,7 +34,7 @@ class PictureView : public QWidget {
   // The look it shows now; always Normal for pictures that are no buttons.
   Look look() const;
   // The art key it draws now.
-  QString shownKey() const { return keyInLook(key_, look()); }
+  QString shownKey() const { return art::keyInLook(key_, look()); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -61,7 +60,7 @@ class PictureButton : public QAbstractButton {
  public:
   PictureButton(const QString& key, QWidget* parent);
   Look look() const;
-  QString shownKey() const { return keyInLook(key_, look()); }
+  QString shownKey() const { return art::keyInLook(key_, look()); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -73,7 +72,7 @@ class PictureButton : public QAbstractButton {
 // A label that always shows its whole text: too wide for its space, the text
 // is drawn in a smaller and narrower font, down to about 80 %; still too
 // wide, it ends in "…". A label at least two rows high wraps, at the blanks
-// first. Pure red text gets a dark outline to stand out on the dark fields.
+// first. Pure red text sits on a light field to stand out on the dark screens.
 class TextLabel : public QLabel {
   Q_OBJECT
  public:
@@ -99,7 +98,22 @@ class TextLabel : public QLabel {
     std::vector<Row> rows;
     bool elided = false;
   };
-  Layout layout() const;
+  // What the fitting depends on; the layout is worked out again only when
+  // one of them changes, not at every paint.
+  struct Inputs {
+    QString text;
+    QRectF area;
+    QFont font;
+    bool wrap = false;
+    bool red = false;
+    Qt::Alignment align;
+    bool operator==(const Inputs&) const = default;
+  };
+  const Layout& layout() const;
+  Layout fit(const Inputs& in) const;
+
+  mutable Inputs laidOutFor_;
+  mutable std::optional<Layout> laidOut_;
 };
 
 // A list that shows no current row until the player picks one (taking the

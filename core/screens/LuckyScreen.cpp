@@ -52,7 +52,6 @@ LuckyScreen::LuckyScreen() : Screen(ID) {
   }
 
   add(makePicture("Image1", -1, "close", 6240, 60, 240, 240));
-
 }
 
 bool LuckyScreen::running() const {

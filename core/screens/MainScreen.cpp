@@ -94,9 +94,9 @@ MainScreen::MainScreen() : Screen(ID) {
   add(makePicture("exit", -1, "btn:退出", 9720, 5860, 750, 600));
 
   {
-    Control credit = makeLabel("sxshow", "铸星记 单机版 · 自制小游戏 仅供娱乐", 6960, 6480, 3780, LABEL_H, {colour::CREDIT_GREY});
+    Control credit = makeLabel("sxshow", "铸星记 单机版 · 自制小游戏 仅供娱乐", 6960, 6480, 3780, LABEL_H,
+                               {colour::CREDIT_GREY, {}, Align::Center});
     credit.index = 11;
-    credit.align = Align::Center;
     add(credit);
   }
   // Below the visible client area: the pet is never seen.
@@ -107,7 +107,6 @@ MainScreen::MainScreen() : Screen(ID) {
 
   // The description panel lies on top of everything else.
   addDescriptionPanel(*this);
-
 }
 
 void MainScreen::onPointButton(Game& g, bool add, int i, const MouseEvent& e) {

@@ -8,7 +8,6 @@
 
 namespace zxj {
 
-
 class SlotScreen : public Screen {
  public:
   // `action` is the action button's name (`save` or `load`) and `word` the

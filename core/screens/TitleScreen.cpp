@@ -8,10 +8,8 @@
 namespace zxj {
 
 TitleScreen::TitleScreen() : Screen(ID) {
-  Control head = makeLabel("Label1", "我的称谓（双击选择）", 120, 120, 3735, 300);
-  head.font = {FontFace::Kai, 12, true};
-  head.align = Align::Center;
-  add(head);
+  add(makeLabel("Label1", "我的称谓（双击选择）", 120, 120, 3735, 300,
+                {std::nullopt, {FontFace::Kai, 12, true}, Align::Center}));
 
   Control list = makeControl("chss1", -1, ControlKind::ListBox, 120, 480, 3735, 2190);
   list.font = {FontFace::Song, 10.5, false};

@@ -53,11 +53,26 @@ void shopTile(QPainter& p, const QRectF& r, int kind) {
   drawItemGlyph(p, r.adjusted(r.width() * 0.08, r.height() * 0.08, -r.width() * 0.08, -r.height() * 0.08), kind);
 }
 
+// A button key's suffix for each look but the one at rest.
+const QLatin1String HOVER_SUFFIX("~hover"), DOWN_SUFFIX("~down");
+
 bool isGrandCaption(const QString& c) {
   return c == QStringLiteral("開始游戲") || c == QStringLiteral("讀取進度") || c == QStringLiteral("退出游戲");
 }
 
 }  // namespace
+
+bool isButtonKey(const QString& key) { return key.startsWith(QLatin1String("btn:")) || key == QLatin1String("close"); }
+
+QString keyInLook(const QString& key, ButtonLook look) {
+  if (!isButtonKey(key)) return key;
+  switch (look) {
+    case ButtonLook::Hover: return key + HOVER_SUFFIX;
+    case ButtonLook::Down: return key + DOWN_SUFFIX;
+    case ButtonLook::Normal: break;
+  }
+  return key;
+}
 
 QImage render(const QString& fullKey, QSize logical, qreal dpr) {
   logical = logical.expandedTo(QSize(1, 1));
@@ -76,15 +91,15 @@ QImage render(const QString& fullKey, QSize logical, qreal dpr) {
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRectF r(0, 0, logical.width(), logical.height());
-  // A button's hover and pressed looks: its key with "~hover" or "~down".
+  // A button's hover and pressed looks: its key with a look's suffix.
   ButtonLook look = ButtonLook::Normal;
   QString key = fullKey;
-  if (key.endsWith(QLatin1String("~hover"))) {
+  if (key.endsWith(HOVER_SUFFIX)) {
     look = ButtonLook::Hover;
-    key.chop(6);
-  } else if (key.endsWith(QLatin1String("~down"))) {
+    key.chop(HOVER_SUFFIX.size());
+  } else if (key.endsWith(DOWN_SUFFIX)) {
     look = ButtonLook::Down;
-    key.chop(5);
+    key.chop(DOWN_SUFFIX.size());
   }
   const int colon = key.indexOf(QLatin1Char(':'));
   const QString kind = colon < 0 ? key : key.left(colon);

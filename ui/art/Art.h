@@ -17,6 +17,14 @@
 
 namespace zxj::art {
 
+// How a picture button looks: at rest, under the pointer, held down.
+enum class ButtonLook { Normal, Hover, Down };
+// Picture buttons (btn:… and the close mark) change under the pointer and
+// while held down; item slots, portraits and the like keep one look.
+bool isButtonKey(const QString& key);
+// The key of a button picture in a look ("btn:商店~hover"); other keys as they are.
+QString keyInLook(const QString& key, ButtonLook look);
+
 // The picture for `key`, `logical` pixels large, rendered for the device
 // pixel ratio `dpr` (2 gives crisp pictures on high-DPI screens).
 QPixmap picture(const QString& key, QSize logical, qreal dpr = 2.0);

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include "Art.h"
+
 namespace zxj::art {
 
 // Item kind 1..57 without its tile, fitted into r.
@@ -34,9 +36,6 @@ void drawCharacter(QPainter& p, const QRectF& box, int character, const Pose& po
 void drawPortrait(QPainter& p, const QRectF& r, int character, bool button);
 // Pet 1..4 on a soft backdrop.
 void drawPet(QPainter& p, const QRectF& r, int pet);
-
-// How a picture button looks: at rest, under the pointer, held down.
-enum class ButtonLook { Normal, Hover, Down };
 
 // A picture button with its caption; `grand` for the start screen's buttons.
 // A button about as high as it is wide writes its caption in rows of two
