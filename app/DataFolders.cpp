@@ -1,44 +1,38 @@
 #include "DataFolders.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cerrno>
-#include <filesystem>
 #include <system_error>
 #include <unistd.h>
 
 namespace zxj::app {
 
+namespace fs = std::filesystem;
+
 DataFolders chooseDataFolders(const FolderFacts& f) {
+  const fs::path user = f.userDir.value_or(fs::path());
   if (!f.animationsBeside && f.sharedExists) {
     // Installed: the program's folders belong to the system (even when root
     // could write there), the saves to the player.
-    return {f.userDir, f.sharedDir};
+    return {user, f.sharedDir};
   }
   // The build folder, or a copy of it: everything beside the executable,
   // unless its folder cannot take the saves.
-  return {f.exeDirWritable ? f.exeDir : f.userDir, f.exeDir};
+  return {f.exeDirWritable ? f.exeDir : user, f.exeDir};
 }
 
-DataFolders locateDataFolders(const QString& exeDir, const QString& userDir, const QString& savesDir) {
-  FolderFacts f;
-  f.exeDir = QDir::cleanPath(exeDir);
-  const QFileInfo datax(f.exeDir + QStringLiteral("/datax"));
-  f.exeDirWritable = datax.exists() ? datax.isDir() && datax.isWritable() : QFileInfo(f.exeDir).isWritable();
-  f.animationsBeside = QFileInfo(f.exeDir + QStringLiteral("/datax/rwani")).isDir();
-  f.sharedDir = QDir::cleanPath(f.exeDir + QStringLiteral("/../share/zhuxingji"));
-  f.sharedExists = QFileInfo(f.sharedDir + QStringLiteral("/datax/rwani")).isDir();
-  f.userDir = QDir::cleanPath(userDir.isEmpty() ? QDir::homePath() + QStringLiteral("/.zhuxingji") : userDir);
-  DataFolders d = chooseDataFolders(f);
-  if (!savesDir.isEmpty()) {
-    d.saves = QDir::cleanPath(QDir::current().absoluteFilePath(savesDir));
-    return d;
-  }
-  if (d.saves == f.userDir) QDir().mkpath(f.userDir + QStringLiteral("/datax"));
-  return d;
+std::optional<fs::path> userDataFolder(const char* xdgDataHome, const char* home) {
+  auto absolute = [](const char* p) { return p && p[0] == '/'; };
+  if (absolute(xdgDataHome)) return fs::path(xdgDataHome) / "zhuxingji";
+  if (absolute(home)) return fs::path(home) / ".local" / "share" / "zhuxingji";
+  return std::nullopt;
 }
 
 namespace {
+
+bool isDir(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
 
 // Why a folder could not be made, in the player's language.
 std::string reason(const std::error_code& err, bool zh) {
@@ -58,17 +52,54 @@ std::string reason(const std::error_code& err, bool zh) {
 
 }  // namespace
 
-std::string prepareSavesFolder(const std::string& dir, bool zh) {
-  const std::filesystem::path datax = std::filesystem::path(dir) / "datax";
+PreparedFolder prepareSavesFolder(const fs::path& dir, bool zh) {
+  // The kernel walks every path below (symlinks first, then ".."), so the
+  // folder checked here is the folder the game then uses.
+  const fs::path datax = dir / "datax";
   const std::string shown = datax.string();
   std::error_code err;
-  std::filesystem::create_directories(datax, err);
-  if (err || !std::filesystem::is_directory(datax, err))
-    return zh ? "zhuxingji：无法创建存档目录“" + shown + "”：" + reason(err, zh)
-              : "zhuxingji: cannot create the saves folder '" + shown + "': " + reason(err, zh);
+  fs::create_directories(datax, err);
+  if (err || !fs::is_directory(datax, err))
+    return {{}, zh ? "zhuxingji：无法创建存档目录“" + shown + "”：" + reason(err, zh)
+                   : "zhuxingji: cannot create the saves folder '" + shown + "': " + reason(err, zh)};
   if (::access(datax.c_str(), W_OK | X_OK) != 0)
-    return zh ? "zhuxingji：存档目录“" + shown + "”不可写" : "zhuxingji: cannot write to the saves folder '" + shown + "'";
-  return {};
+    return {{}, zh ? "zhuxingji：存档目录“" + shown + "”不可写"
+                   : "zhuxingji: cannot write to the saves folder '" + shown + "'"};
+  fs::path resolved = fs::canonical(dir, err);
+  if (err)
+    return {{}, zh ? "zhuxingji：无法创建存档目录“" + shown + "”：" + reason(err, zh)
+                   : "zhuxingji: cannot create the saves folder '" + shown + "': " + reason(err, zh)};
+  return {std::move(resolved), {}};
+}
+
+LocatedFolders locateDataFolders(const fs::path& exeDir, const std::optional<fs::path>& userDir,
+                                 const fs::path& savesDir, bool zh) {
+  FolderFacts f;
+  std::error_code ec;
+  f.exeDir = exeDir;
+  const fs::path datax = exeDir / "datax";
+  f.exeDirWritable = fs::exists(datax, ec) ? isDir(datax) && ::access(datax.c_str(), W_OK | X_OK) == 0
+                                            : ::access(exeDir.c_str(), W_OK | X_OK) == 0;
+  f.animationsBeside = isDir(exeDir / "datax" / "rwani");
+  f.sharedDir = fs::weakly_canonical(exeDir / ".." / "share" / "zhuxingji", ec);
+  if (ec) f.sharedDir = (exeDir / ".." / "share" / "zhuxingji").lexically_normal();
+  f.sharedExists = isDir(f.sharedDir / "datax" / "rwani");
+  f.userDir = userDir;
+  DataFolders d = chooseDataFolders(f);
+
+  const bool fromCommandLine = !savesDir.empty();
+  if (!fromCommandLine) {
+    if (d.saves.empty())
+      return {{}, zh ? "zhuxingji：找不到存档目录：XDG_DATA_HOME 和 HOME 都不是绝对路径；请用 --data-dir 目录 指定一个"
+                     : "zhuxingji: no folder for the saves: neither XDG_DATA_HOME nor HOME is an absolute path; "
+                       "give one with --data-dir DIR"};
+    // Beside the executable: the first save makes datax/ there.
+    if (d.saves != f.userDir) return {d, {}};
+  }
+  PreparedFolder prepared = prepareSavesFolder(fromCommandLine ? savesDir : d.saves, zh);
+  if (!prepared.refused.empty()) return {{}, prepared.refused};
+  d.saves = prepared.folder;
+  return {d, {}};
 }
 
 }  // namespace zxj::app

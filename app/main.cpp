@@ -2,9 +2,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,32 @@
 
 namespace {
 
-std::filesystem::path localPath(const QString& dir) {
-  return std::filesystem::path(QFile::encodeName(dir).toStdString());
+// The executable's folder under the bytes the kernel gives it.
+std::filesystem::path executableFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && exe.is_absolute()) return exe.parent_path();
+  return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+// True unless there is plainly no display to open: no platform asked for
+// (QT_QPA_PLATFORM, -platform) and neither DISPLAY nor WAYLAND_DISPLAY set.
+bool displayGiven(int argc, char** argv) {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0) return true;
+  return false;
+}
+
+// While the application starts, a display that cannot be opened ends the
+// game with Qt's message and status 1, rather than an abort and a core file.
+void leaveOnFatal(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  if (type == QtFatalMsg) std::_Exit(1);
 }
 
 }  // namespace
@@ -47,12 +72,11 @@ int main(int argc, char** argv) {
     case zxj::app::Options::Action::Refuse: std::fputs(options.text.c_str(), stderr); return 2;
     case zxj::app::Options::Action::Play: break;
   }
-  if (!options.dataDir.empty()) {
-    const std::string refused = zxj::app::prepareSavesFolder(options.dataDir, chinese);
-    if (!refused.empty()) {
-      std::fprintf(stderr, "%s\n", refused.c_str());
-      return 1;
-    }
+  if (!displayGiven(argc, argv)) {
+    std::fputs(chinese ? "zhuxingji：没有可用的显示（DISPLAY 和 WAYLAND_DISPLAY 都未设置）\n"
+                       : "zhuxingji: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+               stderr);
+    return 1;
   }
   // Qt sees only its own options.
   std::vector<char*> qtArgv;
@@ -62,7 +86,9 @@ int main(int argc, char** argv) {
 
   // Pictures are drawn at the screen's own pixel ratio, so fractional scales stay crisp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  const QtMessageHandler qtMessages = qInstallMessageHandler(leaveOnFatal);
   QApplication app(qtArgc, qtArgv.data());
+  qInstallMessageHandler(qtMessages);
   // The short name names the user's data folder. No display name: it would
   // be appended to every caption the window manager shows.
   QApplication::setApplicationName(QStringLiteral("zhuxingji"));
@@ -70,6 +96,17 @@ int main(int argc, char** argv) {
 #ifdef ZXJ_STARTUP_BENCH
   zxj::bench::exitAfterFirstPaint(app);
 #endif
+  // The saves folder is made ready (or refused) once a display is open and
+  // before any window: the folder checked is the folder the game uses.
+  const zxj::app::LocatedFolders located = zxj::app::locateDataFolders(
+      executableFolder(), zxj::app::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+      options.dataDir, chinese);
+  if (!located.refused.empty()) {
+    std::fprintf(stderr, "%s\n", located.refused.c_str());
+    return 1;
+  }
+  const zxj::app::DataFolders& folders = located.folders;
+
   zxj::ui::prepareApplication();
   zxj::app::prepareStartPictures();
   app.installEventFilter(new zxj::app::WindowSurfaces(&app));
@@ -77,14 +114,10 @@ int main(int argc, char** argv) {
   // The game alone decides when it ends, not the last window to go.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  const zxj::app::DataFolders folders = zxj::app::locateDataFolders(
-      QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-      QFile::decodeName(options.dataDir.c_str()));
-
   zxj::SeededRandom random;
   zxj::ui::MessageBoxes dialogs;
-  zxj::Game game(dialogs, random, localPath(folders.saves));
-  zxj::ui::GameHost host(game, localPath(folders.assets));
+  zxj::Game game(dialogs, random, folders.saves);
+  zxj::ui::GameHost host(game, folders.assets);
   zxj::ui::Views views(host);
   dialogs.beforeShow = [&views] { views.refresh(); };
   QObject::connect(&views, &zxj::ui::Views::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);

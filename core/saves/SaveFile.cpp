@@ -1,13 +1,15 @@
 #include "saves/SaveFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "items/ItemCatalogue.h"
@@ -108,7 +110,11 @@ int createNamed(int dir, int n, std::string& name) {
 }
 
 // Writes `bytes` into a temporary file of this save and renames it over
-// `slotName`. Only the file this call made is ever removed.
+// `slotName`. Only the file this call made is ever removed. The file has a
+// name only from just before the rename (unnamed) or from its creation to
+// the rename (named), and nothing but the write and the sync lies between:
+// a game killed in that moment leaves the name behind for a later save to
+// clear (removeSaveLeftovers).
 bool replaceSlotFile(int dir, int n, const std::string& slotName, std::string_view bytes, TempFile temp) {
   std::string name;
   int fd = -1;
@@ -116,11 +122,11 @@ bool replaceSlotFile(int dir, int n, const std::string& slotName, std::string_vi
   const bool unnamed = fd >= 0;
   if (!unnamed) fd = createNamed(dir, n, name);
   if (fd < 0) return false;
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
   if (ok && unnamed) ok = nameUnnamed(fd, dir, n, name);
-  ok = ::close(fd) == 0 && ok;
   if (ok) ok = ::renameat(dir, name.c_str(), dir, slotName.c_str()) == 0;
   if (!ok && !name.empty()) ::unlinkat(dir, name.c_str(), 0);
+  ::close(fd);  // the line is on the disk already: a late close error loses nothing
   // Without a way to name an unnamed file (no /proc), a named one will do.
   if (!ok && unnamed) return replaceSlotFile(dir, n, slotName, bytes, TempFile::Named);
   if (ok) ::fsync(dir);  // the rename survives a power cut; failing here loses nothing
@@ -144,6 +150,41 @@ std::vector<fs::path> slotTempFiles(const fs::path& dataDir) {
       found.push_back(it->path());
   }
   return found;
+}
+
+namespace {
+
+// The pid in "<n>.sav.<pid>-<random>.tmp", or 0 when the name has none.
+pid_t tempFilePid(const std::string& name) {
+  const std::size_t from = 6, dash = name.find('-', from);  // after "<n>.sav."
+  if (dash == std::string::npos || dash == from || dash - from > 9) return 0;
+  long pid = 0;
+  for (std::size_t i = from; i < dash; ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    pid = pid * 10 + (name[i] - '0');
+  }
+  return static_cast<pid_t>(pid);
+}
+
+// A process that runs here, or may: only "no such process" counts as gone.
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+}  // namespace
+
+std::size_t removeSaveLeftovers(const fs::path& dataDir) {
+  std::size_t removed = 0;
+  const auto now = fs::file_time_type::clock::now();
+  for (const fs::path& p : slotTempFiles(dataDir)) {
+    std::error_code ec;
+    if (fs::symlink_status(p, ec).type() != fs::file_type::regular) continue;
+    const auto written = fs::last_write_time(p, ec);
+    if (ec) continue;
+    const auto age = now - written;
+    const pid_t pid = tempFilePid(p.filename().string());
+    const bool gone = pid > 0 && !processRuns(pid);
+    if ((gone && age > LEFTOVER_GRACE) || age > LEFTOVER_AGE) removed += fs::remove(p, ec) ? 1 : 0;
+  }
+  return removed;
 }
 
 std::string maskDigits(std::string_view line) {
@@ -200,6 +241,8 @@ bool writeSaveFile(const fs::path& dataDir, int n, const GameState& s, TempFile 
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder, ec)) return false;
 
+  // What killed games left behind goes first, so it can never fill the folder.
+  removeSaveLeftovers(dataDir);
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return false;
   const bool ok = replaceSlotFile(dir, n, slotFilePath(dataDir, n).filename().string(), bytes, temp);
@@ -207,22 +250,63 @@ bool writeSaveFile(const fs::path& dataDir, int n, const GameState& s, TempFile 
   return ok;
 }
 
-std::optional<std::string> readSaveLine(const fs::path& dataDir, int n) {
-  if (n < 1 || n > SLOT_COUNT) return std::nullopt;
-  const fs::path path = slotFilePath(dataDir, n);
-  std::error_code ec;
-  // Only a plain file: a folder or a pipe in its place is no record.
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+namespace {
+
+enum class SlotRead { Read, Missing, NoRecord };
+
+// Opens first, then looks at what was opened: a file swapped for a pipe
+// between a look and an open can no longer block the game.
+SlotRead readSlotFile(const fs::path& path, std::optional<std::string>& line) {
+  line.reset();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? SlotRead::Missing : SlotRead::NoRecord;
+  struct stat st {};
   std::string buf;
-  {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) {
+    // No more than the longest line and its line break is read.
     buf.resize(MAX_LINE_BYTES + 2);
-    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-    buf.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return std::nullopt;
+    std::size_t got = 0;
+    while (got < buf.size()) {
+      const ssize_t r = ::read(fd, buf.data() + got, buf.size() - got);
+      if (r < 0 && errno == EINTR) continue;
+      if (r < 0) ok = false;
+      if (r <= 0) break;
+      got += static_cast<std::size_t>(r);
+    }
+    buf.resize(got);
   }
-  return firstLineOf(buf);
+  ::close(fd);
+  if (!ok) return SlotRead::NoRecord;
+  line = firstLineOf(buf);
+  return SlotRead::Read;
+}
+
+}  // namespace
+
+std::optional<std::string> readSaveLine(const fs::path& dataDir, int n, MissingRetry retry) {
+  if (n < 1 || n > SLOT_COUNT) return std::nullopt;
+  std::optional<std::string> line;
+  if (readSlotFile(slotFilePath(dataDir, n), line) == SlotRead::Missing && retry == MissingRetry::Once) {
+    std::this_thread::sleep_for(MISSING_RETRY_DELAY);
+    readSlotFile(slotFilePath(dataDir, n), line);
+  }
+  return line;
+}
+
+std::array<std::optional<std::string>, SLOT_COUNT> readSaveLines(const fs::path& dataDir) {
+  std::array<std::optional<std::string>, SLOT_COUNT> lines;
+  std::array<bool, SLOT_COUNT> missing{};
+  bool anyMissing = false;
+  for (int i = 0; i < SLOT_COUNT; ++i) {
+    missing[i] = readSlotFile(slotFilePath(dataDir, i + 1), lines[i]) == SlotRead::Missing;
+    anyMissing = anyMissing || missing[i];
+  }
+  if (!anyMissing) return lines;
+  std::this_thread::sleep_for(MISSING_RETRY_DELAY);
+  for (int i = 0; i < SLOT_COUNT; ++i)
+    if (missing[i]) readSlotFile(slotFilePath(dataDir, i + 1), lines[i]);
+  return lines;
 }
 
 std::optional<std::string> firstLineOf(std::string_view bytes) {

@@ -1,6 +1,8 @@
 #pragma once
 // The six slot files: one line per file, "+" before each of six fields and
 // one more at the end, every digit masked by a symbol, GBK on disk.
+#include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +42,15 @@ enum class TempFile { Unnamed, Named };
 // or left behind by a game that was killed while saving. Nothing reads them.
 std::vector<std::filesystem::path> slotTempFiles(const std::filesystem::path& dataDir);
 
+// A temporary file is a leftover, removed by the next save, when the game
+// that made it no longer runs and it is older than LEFTOVER_GRACE, or when it
+// is older than LEFTOVER_AGE whoever made it: a save takes milliseconds, and
+// the grace spares a game on another machine that shares the folder.
+constexpr std::chrono::seconds LEFTOVER_GRACE{30};
+constexpr std::chrono::minutes LEFTOVER_AGE{10};
+// Removes the leftovers in datax/; returns how many went.
+std::size_t removeSaveLeftovers(const std::filesystem::path& dataDir);
+
 // The unmasked line of the stored fields; nullopt when some value cannot be
 // held by its field (a name the file cannot carry, a 16-bit value outside
 // 0..9999, money that is negative, fractional or longer than 12 digits, an
@@ -64,8 +75,19 @@ bool writeSaveFile(const std::filesystem::path& dataDir, int n, const GameState&
 // not GBK or longer than MAX_LINE_BYTES.
 std::optional<std::string> firstLineOf(std::string_view bytes);
 // The first line of slot n's file, still masked; nullopt when the file is
-// missing or unreadable, or as firstLineOf.
-std::optional<std::string> readSaveLine(const std::filesystem::path& dataDir, int n);
+// missing or unreadable, or as firstLineOf. The file is opened without
+// waiting and read only when it is a plain file: a pipe, a device or a
+// symlink in its place is no record, and nothing can hold the game up.
+// With MissingRetry::Once a slot found missing is looked for once more a
+// few milliseconds later: where a save's rename is not one step for readers
+// (some FUSE file systems) the slot can be missing for a moment.
+enum class MissingRetry { None, Once };
+constexpr std::chrono::milliseconds MISSING_RETRY_DELAY{5};
+std::optional<std::string> readSaveLine(const std::filesystem::path& dataDir, int n,
+                                        MissingRetry retry = MissingRetry::None);
+// All six slots' lines (index 0 is slot 1), with one look again, after a
+// single delay, for the slots found missing.
+std::array<std::optional<std::string>, SLOT_COUNT> readSaveLines(const std::filesystem::path& dataDir);
 
 // What a slot line holds, checked field by field.
 struct SaveRecord {

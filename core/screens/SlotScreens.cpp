@@ -65,7 +65,7 @@ void loadGame(Game& g) {
   if (slot == 0) return;
   if (!g.ask(ASK_LOAD)) return;
   // The whole line is checked before anything of the game changes.
-  auto line = readSaveLine(g.dataDir(), slot);
+  auto line = readSaveLine(g.dataDir(), slot, MissingRetry::Once);
   auto record = line ? parseSaveLine(*line) : std::nullopt;
   if (!record) {
     g.inform(LOAD_FAILED);
@@ -134,8 +134,9 @@ void prepareSlotScreen(Game& g, Screen& s, std::size_t bound) {
   hideFrame(s);
   s.restoreSize();
   slotVariable(g, s) = 0;
+  const auto lines = readSaveLines(g.dataDir());
   for (int i = 1; i <= SLOT_COUNT; ++i) {
-    auto line = readSaveLine(g.dataDir(), i);
+    const auto& line = lines[static_cast<std::size_t>(i - 1)];
     const bool record = line && isRecordLine(*line, bound);
     if (Control* c = s.find("savenums", i)) c->picture = record ? "have_r" : "none_r";
   }

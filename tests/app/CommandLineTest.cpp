@@ -133,10 +133,10 @@ std::vector<fs::path> everythingUnder(const fs::path& dir) {
 TEST(SavesFolder, CreatedWhenMissingKeptWhenThere) {
   TempDir t;
   const fs::path dir = t.path / "portable" / "copy";
-  EXPECT_EQ(zxj::app::prepareSavesFolder(dir.string(), false), "");
+  EXPECT_EQ(zxj::app::prepareSavesFolder(dir.string(), false).refused, "");
   EXPECT_TRUE(fs::is_directory(dir / "datax"));
   std::ofstream(dir / "datax" / "1.sav") << "kept";
-  EXPECT_EQ(zxj::app::prepareSavesFolder(dir.string(), true), "");
+  EXPECT_EQ(zxj::app::prepareSavesFolder(dir.string(), true).refused, "");
   EXPECT_EQ(everythingUnder(t.path),
             (std::vector<fs::path>{"portable", "portable/copy", "portable/copy/datax", "portable/copy/datax/1.sav"}));
 }
@@ -159,7 +159,7 @@ TEST(SavesFolder, RefusedWhereNoFolderCanBe) {
       {"/proc", false, "cannot create the saves folder '/proc/datax'"},
   };
   for (const Case& c : cases) {
-    const std::string refused = zxj::app::prepareSavesFolder(c.dir.string(), c.chinese);
+    const std::string refused = zxj::app::prepareSavesFolder(c.dir.string(), c.chinese).refused;
     EXPECT_NE(refused.find(c.says), std::string::npos) << refused;
   }
   EXPECT_EQ(everythingUnder(t.path), (std::vector<fs::path>{"dir", "dir/datax", "file"}));
@@ -170,7 +170,7 @@ TEST(SavesFolder, RefusedWhenItCannotBeWritten) {
   TempDir t;
   fs::create_directories(t.path / "locked" / "datax");
   fs::permissions(t.path / "locked" / "datax", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(zxj::app::prepareSavesFolder((t.path / "locked").string(), false),
+  EXPECT_EQ(zxj::app::prepareSavesFolder((t.path / "locked").string(), false).refused,
             "zhuxingji: cannot write to the saves folder '" + (t.path / "locked" / "datax").string() + "'");
   fs::permissions(t.path / "locked" / "datax", fs::perms::owner_all);
 }
@@ -188,13 +188,16 @@ std::string slurp(const fs::path& p) {
   return s.str();
 }
 
-Outcome runGame(const std::vector<std::string>& args, const std::string& lang, const fs::path& home) {
+// The platform is offscreen unless `platform` says otherwise ("" for none at all).
+Outcome runGame(const std::vector<std::string>& args, const std::string& lang, const fs::path& home,
+                const std::string& platform = "offscreen") {
   Outcome r;
   const fs::path out = home.parent_path() / "out", err = home.parent_path() / "err";
   std::vector<std::string> argStore{ZXJ_GAME};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<std::string> envStore{"LANG=" + lang, "HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(),
                                     "XDG_RUNTIME_DIR=" + home.string(), "PATH=/usr/bin:/bin"};
+  if (!platform.empty()) envStore.push_back("QT_QPA_PLATFORM=" + platform);
   std::vector<char*> argv, envp;
   for (auto& s : argStore) argv.push_back(s.data());
   for (auto& s : envStore) envp.push_back(s.data());
@@ -249,6 +252,21 @@ TEST(RealProgram, AnswersWithoutADisplayAndTouchesNothing) {
   // No saves folder, no Qt runtime files, nothing beside the file.
   EXPECT_TRUE(everythingUnder(home).empty());
   EXPECT_EQ(slurp(t.path / "a-file"), "x");
+}
+
+// With no display the game says so and leaves before it makes any folder,
+// the one --data-dir names included.
+TEST(RealProgram, NoDisplayMakesNoFolder) {
+  TempDir t;
+  const fs::path home = t.path / "home";
+  fs::create_directories(home);
+  for (const char* lang : {"C.UTF-8", "zh_CN.UTF-8"}) {
+    const Outcome r = runGame({"--data-dir", (t.path / "saves").string()}, lang, home, "");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(std::string(lang) == "C.UTF-8" ? "no display" : "没有可用的显示"), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(t.path / "saves"));
+  EXPECT_TRUE(everythingUnder(home).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMovie>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 #include "DataFolders.h"
 #include "Game.h"
@@ -29,7 +30,16 @@ class YesDialogs : public zxj::Dialogs {
   bool ask(const std::string&) override { return true; }
 };
 
-std::filesystem::path localPath(const QString& dir) { return std::filesystem::path(QFile::encodeName(dir).toStdString()); }
+namespace fs = std::filesystem;
+
+fs::path local(const QString& dir) { return fs::path(QFile::encodeName(dir).toStdString()); }
+
+// Where the game would keep its saves and find its animations; a refusal fails the test.
+DataFolders locate(const QString& exeDir, const QString& userDir, const QString& savesDir = {}) {
+  const auto located = zxj::app::locateDataFolders(local(exeDir), local(userDir), local(savesDir), false);
+  if (!located.refused.empty()) qWarning("refused: %s", located.refused.c_str());
+  return located.folders;
+}
 
 }  // namespace
 
@@ -61,8 +71,98 @@ class DataFoldersTest : public QObject {
     QFETCH(bool, shared);
     QFETCH(QString, saves);
     QFETCH(QString, assets);
-    const FolderFacts f{"exe", writable, beside, "shared", shared, "user"};
-    QCOMPARE(zxj::app::chooseDataFolders(f), (DataFolders{saves, assets}));
+    const FolderFacts f{"exe", writable, beside, "shared", shared, fs::path("user")};
+    QCOMPARE(zxj::app::chooseDataFolders(f), (DataFolders{saves.toStdString(), assets.toStdString()}));
+    // With no user folder the saves that would go there have nowhere to go.
+    FolderFacts homeless = f;
+    homeless.userDir.reset();
+    QCOMPARE(zxj::app::chooseDataFolders(homeless).saves, fs::path(saves == "user" ? "" : saves.toStdString()));
+  }
+
+  // The user's folder by the XDG rules: a relative or empty setting is ignored.
+  void userFolder_data() {
+    QTest::addColumn<QByteArray>("xdg");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("folder");
+    const QByteArray unset("<unset>");
+    QTest::newRow("both set") << QByteArray("/x/data") << QByteArray("/home/p") << "/x/data/zhuxingji";
+    QTest::newRow("home only") << unset << QByteArray("/home/p") << "/home/p/.local/share/zhuxingji";
+    QTest::newRow("xdg empty") << QByteArray("") << QByteArray("/home/p") << "/home/p/.local/share/zhuxingji";
+    QTest::newRow("xdg relative") << QByteArray("data") << QByteArray("/home/p") << "/home/p/.local/share/zhuxingji";
+    QTest::newRow("xdg only") << QByteArray("/x/data") << unset << "/x/data/zhuxingji";
+    QTest::newRow("home unset") << unset << unset << "";
+    QTest::newRow("home empty") << unset << QByteArray("") << "";
+    QTest::newRow("home relative") << QByteArray("rel") << QByteArray("p") << "";
+  }
+
+  void userFolder() {
+    QFETCH(QByteArray, xdg);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, folder);
+    auto arg = [](const QByteArray& v) { return v == "<unset>" ? nullptr : v.constData(); };
+    const auto found = zxj::app::userDataFolder(arg(xdg), arg(home));
+    QCOMPARE(found.value_or(fs::path()).string(), folder.toStdString());
+  }
+
+  // An installed game under odd environments: the saves folder is the XDG
+  // one, made before any window, or the game is refused with a message and
+  // nothing is made anywhere else (the current folder least of all).
+  void installedUnderEnvironments_data() {
+    QTest::addColumn<QByteArray>("xdg");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("saves");    // under the temporary root; empty: refused
+    QTest::addColumn<QString>("refusal");  // a piece of the message
+    QTest::newRow("home") << QByteArray() << QByteArray("@/home") << "@/home/.local/share/zhuxingji" << "";
+    QTest::newRow("xdg") << QByteArray("@/xdg") << QByteArray("@/home") << "@/xdg/zhuxingji" << "";
+    QTest::newRow("no home") << QByteArray() << QByteArray() << "" << "no folder for the saves";
+    QTest::newRow("relative home") << QByteArray() << QByteArray("home") << "" << "no folder for the saves";
+    QTest::newRow("relative xdg") << QByteArray("xdg") << QByteArray("@/home") << "@/home/.local/share/zhuxingji"
+                                  << "";
+    QTest::newRow("xdg is a file") << QByteArray("@/a-file") << QByteArray("@/home") << ""
+                                   << "cannot create the saves folder";
+    QTest::newRow("xdg read-only") << QByteArray("@/locked") << QByteArray("@/home") << ""
+                                   << "cannot write to the saves folder";
+  }
+
+  void installedUnderEnvironments() {
+    QFETCH(QByteArray, xdg);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, saves);
+    QFETCH(QString, refusal);
+    if (xdg == "@/locked" && ::geteuid() == 0) QSKIP("root writes into any folder");
+    QTemporaryDir root;
+    const QByteArray at = QFile::encodeName(root.path());
+    QVERIFY(QDir().mkpath(root.path() + "/bin"));
+    QVERIFY(QDir().mkpath(root.path() + "/share/zhuxingji/datax/rwani"));
+    QVERIFY(QDir().mkpath(root.path() + "/cwd"));
+    QVERIFY(QDir().mkpath(root.path() + "/locked/zhuxingji/datax"));
+    QVERIFY(QFile::setPermissions(root.path() + "/locked/zhuxingji/datax", QFile::ReadOwner | QFile::ExeOwner));
+    QFile file(root.path() + "/a-file");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    auto env = [&](const QByteArray& v) { return QByteArray(v).replace("@", at); };
+    const QByteArray xdgValue = env(xdg), homeValue = env(home);
+
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path() + "/cwd"));
+    const auto located = zxj::app::locateDataFolders(
+        (at + "/bin").toStdString(),
+        zxj::app::userDataFolder(xdg.isNull() ? nullptr : xdgValue.constData(),
+                                 home.isNull() ? nullptr : homeValue.constData()),
+        {}, false);
+    QVERIFY(QDir::setCurrent(cwd));
+    QFile::setPermissions(root.path() + "/locked/zhuxingji/datax", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY2(QDir(root.path() + "/cwd").isEmpty(), "something was made in the current folder");
+    if (saves.isEmpty()) {
+      QVERIFY2(QString::fromStdString(located.refused).contains(refusal), located.refused.c_str());
+      QVERIFY(located.folders.saves.empty());
+      return;
+    }
+    QCOMPARE(QString::fromStdString(located.refused), QString());
+    const std::string expected = env(saves.toUtf8()).toStdString();
+    QCOMPARE(located.folders.saves.string(), expected);
+    QVERIFY(QFileInfo(QString::fromStdString(expected) + "/datax").isDir());
   }
 
   void installedTreeOnDisk() {
@@ -70,9 +170,9 @@ class DataFoldersTest : public QObject {
     QVERIFY(QDir().mkpath(root.path() + "/bin"));
     QVERIFY(QDir().mkpath(root.path() + "/share/zhuxingji/datax/rwani"));
     const QString user = root.path() + "/home/zhuxingji";
-    const DataFolders d = zxj::app::locateDataFolders(root.path() + "/bin", user);
-    QCOMPARE(d.assets, QDir::cleanPath(root.path() + "/share/zhuxingji"));
-    QCOMPARE(d.saves, user);
+    const DataFolders d = locate(root.path() + "/bin", user);
+    QCOMPARE(d.assets, local(root.path() + "/share/zhuxingji"));
+    QCOMPARE(d.saves, local(user));
     QVERIFY(QFileInfo(user + "/datax").isDir());
     QVERIFY(!QFileInfo::exists(root.path() + "/bin/datax"));
   }
@@ -82,27 +182,32 @@ class DataFoldersTest : public QObject {
     QVERIFY(QDir().mkpath(root.path() + "/bin/datax/rwani"));
     QVERIFY(QDir().mkpath(root.path() + "/share/zhuxingji/datax/rwani"));
     const QString user = root.path() + "/home/zhuxingji";
-    const DataFolders d = zxj::app::locateDataFolders(root.path() + "/bin", user);
-    QCOMPARE(d.assets, root.path() + "/bin");
-    QCOMPARE(d.saves, root.path() + "/bin");
+    const DataFolders d = locate(root.path() + "/bin", user);
+    QCOMPARE(d.assets, local(root.path() + "/bin"));
+    QCOMPARE(d.saves, local(root.path() + "/bin"));
     QVERIFY(!QFileInfo::exists(user));
   }
 
-  // --data-dir: the saves go there, the animations stay where they were
-  // found, and the user's folder is left alone.
+  // --data-dir: the saves go where the kernel resolves the folder (through
+  // a symlink before ".."), the animations stay where they were found, and
+  // the user's folder is left alone.
   void savesFolderFromCommandLine() {
     QTemporaryDir root;
     QVERIFY(QDir().mkpath(root.path() + "/bin"));
     QVERIFY(QDir().mkpath(root.path() + "/share/zhuxingji/datax/rwani"));
+    QVERIFY(QDir().mkpath(root.path() + "/deep/stick"));
+    QVERIFY(QFile::link(root.path() + "/deep/stick", root.path() + "/stick"));
     const QString user = root.path() + "/home/zhuxingji";
-    const DataFolders d = zxj::app::locateDataFolders(root.path() + "/bin", user, root.path() + "/stick/../portable");
-    QCOMPARE(d, (DataFolders{root.path() + "/portable", QDir::cleanPath(root.path() + "/share/zhuxingji")}));
+    const DataFolders d = locate(root.path() + "/bin", user, root.path() + "/stick/../portable");
+    QCOMPARE(d, (DataFolders{local(root.path() + "/deep/portable"), local(root.path() + "/share/zhuxingji")}));
+    QVERIFY(QFileInfo(root.path() + "/deep/portable/datax").isDir());
+    QVERIFY(!QFileInfo::exists(root.path() + "/portable"));
     QVERIFY(!QFileInfo::exists(user));
     const QString cwd = QDir::currentPath();
     QVERIFY(QDir::setCurrent(root.path()));
-    const DataFolders relative = zxj::app::locateDataFolders(root.path() + "/bin", user, "second");
+    const DataFolders relative = locate(root.path() + "/bin", user, "second");
     QVERIFY(QDir::setCurrent(cwd));
-    QCOMPARE(relative.saves, root.path() + "/second");
+    QCOMPARE(relative.saves, local(root.path() + "/second"));
     QVERIFY(!QFileInfo::exists(user));
   }
 
@@ -119,12 +224,12 @@ class DataFoldersTest : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(TINY_GIF) == TINY_GIF.size());
       }
     const QString user = root.path() + "/home/zhuxingji";
-    const DataFolders d = zxj::app::locateDataFolders(root.path() + "/bin", user);
+    const DataFolders d = locate(root.path() + "/bin", user);
 
     YesDialogs dialogs;
     zxj::ScriptedRandom random{7};
-    zxj::Game game(dialogs, random, localPath(d.saves));
-    zxj::ui::GameHost host(game, localPath(d.assets));
+    zxj::Game game(dialogs, random, d.saves);
+    zxj::ui::GameHost host(game, d.assets);
     zxj::ui::Views views(host);
     auto click = [&](const std::string& screen, const std::string& control, int index = -1) {
       for (auto k : {zxj::MouseKind::Press, zxj::MouseKind::Release, zxj::MouseKind::Click})

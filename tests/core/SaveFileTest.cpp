@@ -2,10 +2,15 @@
 // never lose an older save.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -331,9 +336,10 @@ TEST(SaveFile, FailedWriteKeepsTheOldSave) {
   }
 }
 
-// What a game killed while saving leaves in datax/, and an old game's fixed
-// temporary name, in every shape: a later save writes past it, leaves it
-// alone, and no reader takes it for a record.
+// What a game killed while saving leaves in datax/ (fresh, so perhaps a
+// save still under way), and an old game's fixed temporary name, in every
+// shape: a later save writes past it, leaves it alone, and no reader takes
+// it for a record.
 TEST(SaveFile, LeftoversOfOtherSavesAreNeverReadNorTouched) {
   for (TempFile temp : BOTH_WAYS) {
     SCOPED_TRACE(temp == TempFile::Named ? "named" : "unnamed");
@@ -459,6 +465,130 @@ TEST(SaveFile, NamesTheFileCanHold) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(nameFitsSaveFile(c.name), c.fits);
   }
+}
+
+}  // namespace
+}  // namespace zxj::testing
+
+namespace zxj::testing {
+namespace {
+
+// A process id that no process has any more.
+pid_t deadPid() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// The next save clears what killed games left, and only that: a file of a
+// game that no longer runs once it is past the grace, any file once it is
+// very old; a running game's fresh file, names of other shapes, folders and
+// symlinks stay.
+TEST(SaveFile, NextSaveClearsTheLeftoversOfGamesThatNoLongerRun) {
+  using namespace std::chrono_literals;
+  const pid_t dead = deadPid(), live = ::getppid();
+  auto name = [](int slot, pid_t pid, const char* tail) {
+    return std::to_string(slot) + ".sav." + std::to_string(pid) + "-" + tail + ".tmp";
+  };
+  struct Case {
+    std::string name;
+    std::chrono::seconds age;
+    bool removed;
+  } cases[] = {
+      {name(1, dead, "0badcafe0001"), 2min, true},
+      {name(6, dead, "0badcafe0002"), 0s, false},   // within the grace: perhaps another machine's save
+      {name(2, live, "0badcafe0003"), 2min, false},  // a game that runs
+      {name(3, live, "0badcafe0004"), 11min, true},  // no save takes that long: its pid came back
+      {"2.sav.tmp", 11min, false},                   // not a name a save gives
+      {"7.sav." + std::to_string(dead) + "-0badcafe0005.tmp", 2min, false},
+      {"notes.txt", 11min, false},
+  };
+  for (TempFile temp : BOTH_WAYS) {
+    SCOPED_TRACE(temp == TempFile::Named ? "named" : "unnamed");
+    TestGame t;
+    newGame(t.game, 1, "大唐官府", "阿砚");
+    const fs::path datax = t.dir / "datax";
+    const auto now = fs::file_time_type::clock::now();
+    for (const Case& c : cases) {
+      putFile(datax / c.name, "leftover");
+      fs::last_write_time(datax / c.name, now - c.age);
+    }
+    fs::create_directories(datax / name(4, dead, "0badcafe0006"));
+    fs::create_symlink(t.dir / "elsewhere", datax / name(5, dead, "0badcafe0007"));
+    fs::last_write_time(datax / name(4, dead, "0badcafe0006"), now - 11min);
+
+    ASSERT_TRUE(writeSaveFile(t.dir, 2, t.state(), temp));
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(datax / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(datax / name(4, dead, "0badcafe0006")));
+    EXPECT_TRUE(fs::is_symlink(datax / name(5, dead, "0badcafe0007")));
+    EXPECT_EQ(readSaveLine(t.dir, 2), NEW_GAME_MASKED);
+  }
+}
+
+// Another process swaps slot 1 between a record and a pipe with no writer
+// as fast as it can while the slot is read, one by one and all six at once:
+// every read is the record or no record, and none waits on the pipe. A read
+// that blocked would hang, so the reads run in a child that is given a
+// minute, far beyond the second they take.
+TEST(SaveFile, SlotSwappedWithAPipeNeverBlocks) {
+  TestGame t;
+  newGame(t.game, 1, "大唐官府", "阿砚");
+  ASSERT_TRUE(writeSaveFile(t.dir, 1, t.state()));
+  const fs::path datax = t.dir / "datax";
+  const std::string record = fileBytes(datax / "1.sav");
+
+  const pid_t reader = ::fork();
+  if (reader == 0) {
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+      for (int k = 0; !done; ++k) {
+        const fs::path next = datax / (k % 2 ? "next.pipe" : "next.file");
+        if (k % 2) ::mkfifo(next.c_str(), 0644);
+        else putFile(next, record);
+        ::rename(next.c_str(), (datax / "1.sav").c_str());
+      }
+    });
+    int wrong = 0;
+    for (int i = 0; i < 3000; ++i) {
+      const auto one = readSaveLine(t.dir, 1, i % 2 ? MissingRetry::Once : MissingRetry::None);
+      if (one && *one != NEW_GAME_MASKED) ++wrong;
+      if (i % 10 == 0) {
+        const auto all = readSaveLines(t.dir);
+        if (all[0] && *all[0] != NEW_GAME_MASKED) ++wrong;
+      }
+    }
+    done = true;
+    swapper.join();
+    ::_exit(wrong == 0 ? 0 : 1);
+  }
+  ASSERT_GT(reader, 0);
+  int status = -1;
+  for (int tenth = 0; tenth < 600 && ::waitpid(reader, &status, WNOHANG) == 0; ++tenth)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (status == -1) {
+    ::kill(reader, SIGKILL);
+    ::waitpid(reader, nullptr, 0);
+    FAIL() << "a read of the slot blocked on the pipe";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a read gave something else than the record";
+}
+
+// A slot file that is not a plain file of its own is no record: a pipe,
+// a folder, a symlink (even to a good record) and a device.
+TEST(SaveFile, OnlyAPlainSlotFileIsRead) {
+  TestGame t;
+  newGame(t.game, 1, "大唐官府", "阿砚");
+  ASSERT_TRUE(writeSaveFile(t.dir, 6, t.state()));
+  const fs::path datax = t.dir / "datax";
+  ASSERT_EQ(::mkfifo((datax / "1.sav").c_str(), 0644), 0);
+  fs::create_directories(datax / "2.sav");
+  fs::create_symlink(datax / "6.sav", datax / "3.sav");
+  fs::create_symlink("/dev/zero", datax / "4.sav");
+  for (int n : {1, 2, 3, 4, 5}) EXPECT_FALSE(readSaveLine(t.dir, n, MissingRetry::Once).has_value()) << n;
+  const auto all = readSaveLines(t.dir);
+  for (int n : {1, 2, 3, 4, 5}) EXPECT_FALSE(all[static_cast<std::size_t>(n - 1)].has_value()) << n;
+  EXPECT_EQ(all[5], NEW_GAME_MASKED);
 }
 
 }  // namespace
