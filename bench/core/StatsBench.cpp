@@ -11,7 +11,7 @@ static void BM_RecomputeStats(benchmark::State& st) {
   s.baseCon = s.baseMag = s.baseStr = s.baseEnd = s.baseAgi = 165;
   for (auto _ : st) {
     recomputeStats(s, "女儿村");
-    benchmark::DoNotOptimize(s.display.yx_sd);
+    benchmark::DoNotOptimize(s.stats.speed);
   }
 }
 BENCHMARK(BM_RecomputeStats);

@@ -21,13 +21,11 @@ NameCheck checkName(const std::string& typed) {
 }
 
 void startNewGame(GameState& s, const NewCharacter& c, const std::string& name) {
-  auto& d = s.display;
   const auto who = characterByIndex(c.character);
   if (!who) return;
 
   s.animationCode = "0";
-  d.yx_name = name;
-  d.yx_menpai = c.sect;
+  s.characterShown = true;
   s.sect = c.sect;
   s.playerName = name;
   s.characterName = who->name;
@@ -46,20 +44,17 @@ void startNewGame(GameState& s, const NewCharacter& c, const std::string& name) 
   s.selectedSlot = 0;
   s.vitality = 200;
   s.stamina = 200;
-  showVitality(s);
   showStamina(s);
 
   s.freePoints = 890;
-  d.yx_ql = plainNumber(s.freePoints);
+  s.workingFreePoints = s.freePoints;
 
   s.popularity = 0;
-  d.yx_rq = plainNumber(s.popularity);
 
   s.money = 2000;
   showMoney(s);
 
   recomputeStats(s, s.sect);
-  d.caption = mainCaption(name);
 }
 
 }  // namespace zxj

@@ -16,54 +16,39 @@ int16_t committedBase(const GameState& s, int k) {
 }
 
 void addPointStep(GameState& s, int k) {
-  auto& d = s.display;
-  std::string* label = d.attr.at(k);
-  if (!label) return;
-  auto free = parseInt16(d.yx_ql);
-  auto v = parseInt16(*label);
-  if (!free || !v || *free <= 0) return;
+  int16_t* v = s.attributes.at(k);
+  if (!v || s.workingFreePoints <= 0) return;
   auto raised = add16(*v, 1);
   if (!raised) return;
-  d.attrColour.set(k, RED);
-  *label = plainNumber(*raised);
-  d.yx_ql = plainNumber(static_cast<int16_t>(*free - 1));
+  s.attributeRaised.set(k, true);
+  *v = *raised;
+  --s.workingFreePoints;
 }
 
 void removePointStep(GameState& s, int k) {
-  auto& d = s.display;
-  std::string* label = d.attr.at(k);
-  if (!label) return;
-  auto v = parseInt16(*label);
-  auto free = parseInt16(d.yx_ql);
-  if (!v || !free) return;
+  int16_t* v = s.attributes.at(k);
+  if (!v) return;
+  // The committed base alone, not base plus worn bonuses: a point can be
+  // taken back out of an equipment bonus.
   const int16_t c = committedBase(s, k);
   if (c >= *v) return;
-  auto freed = add16(*free, 1);
+  auto freed = add16(s.workingFreePoints, 1);
   if (!freed) return;
-  const int16_t lowered = static_cast<int16_t>(*v - 1);
-  *label = plainNumber(lowered);
-  if (lowered == c) d.attrColour.set(k, std::nullopt);
-  d.yx_ql = plainNumber(*freed);
+  --*v;
+  if (*v == c) s.attributeRaised.set(k, false);
+  s.workingFreePoints = *freed;
 }
 
 std::string commitPoints(GameState& s) {
   if (anythingWorn(s)) return COMMIT_WHILE_WORN;
-  auto& d = s.display;
-  int16_t values[5];
-  for (int k = 1; k <= 5; ++k) {
-    auto v = parseInt16(d.attr.get(k, ""));
-    if (!v) return {};  // a label that holds no number: keep everything as it is
-    values[k - 1] = *v;
-  }
-  auto free = parseInt16(d.yx_ql);
-  if (!free) return {};
-  s.baseCon = values[0];
-  s.baseMag = values[1];
-  s.baseStr = values[2];
-  s.baseEnd = values[3];
-  s.baseAgi = values[4];
-  s.freePoints = *free;
-  for (int k = 1; k <= 5; ++k) d.attrColour.set(k, std::nullopt);
+  if (!s.characterShown) return {};
+  s.baseCon = s.attributes.get(1, 0);
+  s.baseMag = s.attributes.get(2, 0);
+  s.baseStr = s.attributes.get(3, 0);
+  s.baseEnd = s.attributes.get(4, 0);
+  s.baseAgi = s.attributes.get(5, 0);
+  s.freePoints = s.workingFreePoints;
+  s.attributeRaised.fill(false);
   recomputeStats(s, s.sect);
   return {};
 }

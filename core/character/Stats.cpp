@@ -1,6 +1,7 @@
 #include "character/Stats.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
@@ -29,13 +30,11 @@ struct Sum16 {
   }
 };
 
-std::string floorText(double v) { return plainNumber(std::floor(v)); }
-
-// "+ n" on a label: read back as a 16-bit number, add, write back.
-void addToLabel(std::string& label, int n) {
-  auto v = parseInt16(label);
-  if (!v) return;
-  if (auto r = add16(*v, n)) label = plainNumber(*r);
+// A sect's "+ n" on a statistic: only a whole value within the 16-bit
+// range takes it, and only when the sum stays in that range.
+void addSectBonus(double& stat, int n) {
+  if (!std::isfinite(stat) || stat != std::floor(stat) || stat < INT16_MIN || stat > INT16_MAX) return;
+  if (auto r = add16(static_cast<long long>(stat), n)) stat = *r;
 }
 
 }  // namespace
@@ -69,72 +68,65 @@ void recomputeStats(GameState& s, const std::string& sect) {
   endT += s.baseEnd; endT += endE.v;
   agiT += s.baseAgi; agiT += agiE.v;
 
-  auto& d = s.display;
+  DerivedStats& d = s.stats;
   // 2. 躲避 (the open addend U is 0).
   const double U = 0;
-  d.yx_db = floorText(U + 10 + 576 + dodgeE.v);
+  d.dodge = std::floor(U + 10 + 576 + dodgeE.v);
   // 3. 速度: the three bases are summed as integers first.
   Sum16 bases;
   bases += s.baseEnd; bases += s.baseCon; bases += s.baseStr;
-  d.yx_sd = floorText(0.1 * bases.v + 0.7 * agiT.v + spdE.v);
+  d.speed = std::floor(0.1 * bases.v + 0.7 * agiT.v + spdE.v);
   // 4. 灵力.
-  d.yx_mg = plainNumber(static_cast<long long>(
-                std::floor(0.3 * s.baseCon + 0.7 * magT.v + 0.4 * s.baseStr + 0.2 * s.baseEnd + 195)) +
-            spiritE.v);
-  // 5. Attribute labels.
-  d.attr.set(1, plainNumber(conT.v));
-  d.attr.set(2, plainNumber(magT.v));
-  d.attr.set(3, plainNumber(strT.v));
-  d.attr.set(4, plainNumber(endT.v));
-  d.attr.set(5, plainNumber(agiT.v));
+  d.spirit = static_cast<double>(
+      static_cast<long long>(std::floor(0.3 * s.baseCon + 0.7 * magT.v + 0.4 * s.baseStr + 0.2 * s.baseEnd + 195)) +
+      spiritE.v);
+  // 5. The working attributes start again from base plus worn bonuses.
+  s.attributes.set(1, conT.v);
+  s.attributes.set(2, magT.v);
+  s.attributes.set(3, strT.v);
+  s.attributes.set(4, endT.v);
+  s.attributes.set(5, agiT.v);
   // 6. Race.
   s.race = raceOfSect(sect);
   // 7. Race formulas.
   const auto k = coefficientsOf(s.race);
-  auto bloodText = [](double h) {
-    std::string t = floorText(h);
-    return t + "/" + t + "/" + t;
-  };
-  auto magicText = [](double m) {
-    std::string t = floorText(m);
-    return t + "/" + t;
-  };
-  d.yx_blood = bloodText(((conT.v + conE.v) * k.a + 100 + hpE.v) * k.b);
-  d.yx_magic = magicText(((magT.v + magE.v) * k.c + 80 + mpE.v) * k.b);
-  d.yx_mz = floorText(strT.v * k.d + k.e + hitE.v);
-  d.yx_sh = floorText(strT.v * k.f + 40 + dmgE.v + hitE.v / 3.0);
-  d.yx_fy = floorText(endT.v * k.g + defE.v + 338);
+  d.blood = std::floor(((conT.v + conE.v) * k.a + 100 + hpE.v) * k.b);
+  d.magic = std::floor(((magT.v + magE.v) * k.c + 80 + mpE.v) * k.b);
+  d.hit = std::floor(strT.v * k.d + k.e + hitE.v);
+  d.damage = std::floor(strT.v * k.f + 40 + dmgE.v + hitE.v / 3.0);
+  d.defence = std::floor(endT.v * k.g + defE.v + 338);
   // 8. Sect adjustments.
   if (sect == "大唐官府") {
-    addToLabel(d.yx_mz, 416);
-    addToLabel(d.yx_sh, 736);
+    addSectBonus(d.hit, 416);
+    addSectBonus(d.damage, 736);
   } else if (sect == "方寸山") {
-    addToLabel(d.yx_sh, 368);
+    addSectBonus(d.damage, 368);
   } else if (sect == "化生寺") {
-    addToLabel(d.yx_sh, 423);
+    addSectBonus(d.damage, 423);
   } else if (sect == "女儿村") {
-    addToLabel(d.yx_sh, 474);
+    addSectBonus(d.damage, 474);
     const double U2 = 0;
-    d.yx_db = plainNumber(U2 + 10 + dodgeE.v);
-    d.yx_sd = plainNumber(static_cast<double>(conT.v + endT.v + strT.v) + 0.7 * agiT.v + spdE.v + 273);
+    // Neither is floored: 速度 can show a fraction (883.5).
+    d.dodge = U2 + 10 + dodgeE.v;
+    d.speed = static_cast<double>(conT.v + endT.v + strT.v) + 0.7 * agiT.v + spdE.v + 273;
   } else if (sect == "阴曹地府") {
-    addToLabel(d.yx_sh, 706);
+    addSectBonus(d.damage, 706);
   } else if (sect == "魔王寨") {
-    addToLabel(d.yx_sh, 606);
+    addSectBonus(d.damage, 606);
   } else if (sect == "狮驼岭") {
-    addToLabel(d.yx_sh, 480);
+    addSectBonus(d.damage, 480);
   } else if (sect == "盘丝洞") {
-    addToLabel(d.yx_sh, 611);
+    addSectBonus(d.damage, 611);
   } else if (sect == "龙宫") {
-    addToLabel(d.yx_sh, 596);
+    addSectBonus(d.damage, 596);
   } else if (sect == "普陀山") {
-    addToLabel(d.yx_sh, 438);
+    addSectBonus(d.damage, 438);
   } else if (sect == "天宫") {
-    d.yx_blood = bloodText(((conT.v + conE.v) * 4.5 + 100 + hpE.v) * 3.08);
-    addToLabel(d.yx_sh, 526);
+    d.blood = std::floor(((conT.v + conE.v) * 4.5 + 100 + hpE.v) * 3.08);
+    addSectBonus(d.damage, 526);
   } else if (sect == "五庄观") {
-    d.yx_magic = magicText(((magT.v + magE.v) * 3.5 + 80 + mpE.v) * 3.4000000000000004);
-    addToLabel(d.yx_sh, 681);
+    d.magic = std::floor(((magT.v + magE.v) * 3.5 + 80 + mpE.v) * 3.4000000000000004);
+    addSectBonus(d.damage, 681);
   }
 }
 

@@ -13,14 +13,13 @@ void giveNewTitles(GameState& s, const std::string& sect) {
 }
 
 void wearTitle(GameState& s, int selectedRow, int rowCount) {
-  s.display.playerchVisible = true;
+  s.titleShown = true;
   const int last = std::min(rowCount, TITLE_SLOTS);
   if (selectedRow < 0 || selectedRow >= last) return;
   const std::string& chosen = s.titles.get(selectedRow + 1, "");
-  s.display.playerch = chosen;
   s.title = chosen;
 }
 
-void hideTitle(GameState& s) { s.display.playerchVisible = false; }
+void hideTitle(GameState& s) { s.titleShown = false; }
 
 }  // namespace zxj

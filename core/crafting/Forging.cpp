@@ -158,7 +158,6 @@ BenchMessage forgeEquipment(GameState& s, Random& r, const std::string& groupLet
   // record leave none, nothing is spent.
   if (firstFreeSlot(s) == 0) return "行囊已满，无法打造！";
   if (!addTo(s.stamina, -FORGE_STAMINA)) return std::nullopt;
-  showVitality(s);
   showStamina(s);
   s.benchSlot1.clear();
   s.benchSlot2.clear();

@@ -36,7 +36,6 @@ BenchMessage synthesiseGem(GameState& s, Random& r, const std::string& gemHead) 
   // record leave none, nothing is spent.
   if (firstFreeSlot(s) == 0) return "行囊已满，无法合成！";
   if (!addTo(s.stamina, -SYNTH_STAMINA)) return std::nullopt;
-  showVitality(s);
   showStamina(s);
   s.benchSlot1.clear();
   s.benchSlot2.clear();

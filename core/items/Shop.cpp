@@ -58,7 +58,7 @@ Purchase buyItem(GameState& s) {
   } else {
     // Spent to the last coin: the shop writes the short form.
     out.money = "金钱：0两";
-    s.display.playermoney = "0两";
+    s.moneyShownBare = true;
   }
   s.inventory.set(slot, makeBoughtItem(e->kind));
   return out;

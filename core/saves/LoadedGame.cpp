@@ -7,15 +7,10 @@
 namespace zxj {
 
 std::optional<std::string> settleLoadedGame(GameState& s, int characterNumber) {
-  auto& d = s.display;
-  d.caption = mainCaption(s.playerName);
-  d.yx_name = s.playerName;
-  d.yx_menpai = s.sect;
+  s.characterShown = true;
   showMoney(s);
-  showVitality(s);
   showStamina(s);
-  d.yx_rq = plainNumber(s.popularity);
-  d.yx_ql = plainNumber(s.freePoints);
+  s.workingFreePoints = s.freePoints;
   recomputeStats(s, s.sect);
   // A bag slot chosen in the game just replaced names nothing in this one:
   // the discard button must not throw away a loaded item.

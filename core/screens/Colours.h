@@ -2,12 +2,10 @@
 // Every colour a screen gives its controls, by name (0xRRGGBB).
 #include <cstdint>
 
-#include "state/GameState.h"
-
 namespace zxj::colour {
 
 // The rules' pure red (raised attributes, the maker line) and the panel's colours.
-inline constexpr uint32_t RED = zxj::RED, YELLOW = 0xFFFF00, GREEN = 0x00FF00, LIGHT_BLUE = 0xC0C0FF;
+inline constexpr uint32_t RED = 0xFF0000, YELLOW = 0xFFFF00, GREEN = 0x00FF00, LIGHT_BLUE = 0xC0C0FF;
 inline constexpr uint32_t WHITE = 0xFFFFFF;
 // The main window: labels on its dark field, its golden texts, the credit line.
 inline constexpr uint32_t PARCHMENT = 0xF2E8D0, BRIGHT_GOLD = 0xFFD966, CREDIT_GREY = 0xB8A98A;

@@ -6,6 +6,7 @@
 #include "items/Description.h"
 #include "items/PanelGeometry.h"
 #include "screens/Colours.h"
+#include "screens/MainTexts.h"
 
 namespace zxj {
 
@@ -113,7 +114,7 @@ void showItemDescription(Game& g, Screen& s, PanelVariant v, int slot) {
   const std::string item = *found;
   placePanel(s, panelAt(back->left, back->top, item));
   if (const Control* pic = s.find(pictureName(v), slot)) icon->picture = pic->picture;
-  const PanelTexts texts = describeItem(item, v == PanelVariant::Shop, g.state().display.yx_name);
+  const PanelTexts texts = describeItem(item, v == PanelVariant::Shop, mainTexts(g.state()).yx_name);
   for (int i = 0; i < PANEL_LINES; ++i)
     if (Control* c = line(s, i); c && texts[static_cast<std::size_t>(i)]) c->text = *texts[static_cast<std::size_t>(i)];
 }

@@ -97,7 +97,6 @@ void LuckyScreen::startRun(Game& g) {
     at("Label1").text = LUCKY_NOT_ENOUGH;
     return;
   }
-  showVitality(g.state());
   showStamina(g.state());
   timer(JISI)->running = true;
   setCaption(LUCKY_STOP);
@@ -116,7 +115,6 @@ void LuckyScreen::stopRun(Game& g) {
   const LuckyChange c = applyLuckyOutcome(g.state(), o);
   if (c.money) showMoney(g.state());
   if (c.stamina) showStamina(g.state());
-  if (c.vitality) showVitality(g.state());
 }
 
 void openLuckyWork(Game& g) {

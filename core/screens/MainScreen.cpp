@@ -8,6 +8,7 @@
 #include "items/ItemCode.h"
 #include "screens/BagGrid.h"
 #include "screens/Colours.h"
+#include "screens/MainTexts.h"
 #include "screens/Openers.h"
 
 namespace zxj {
@@ -236,7 +237,7 @@ void MainScreen::showNewCharacter(int character, int pet) {
 }
 
 void MainScreen::sync(Game& g) {
-  const MainDisplay& d = g.state().display;
+  const MainTexts d = mainTexts(g.state());
   caption = d.caption;
   for (const auto& l : MAIN_TEXT_LABELS) at(l.control).text = d.*l.text;
   Control& ch = at("playerch");

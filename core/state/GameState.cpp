@@ -17,18 +17,12 @@ int firstFreeSlot(const GameState& s) {
 }
 
 bool pendingAttributeChange(const GameState& s) {
-  for (const auto& c : s.display.attrColour)
-    if (c && *c == RED) return true;
+  for (bool raised : s.attributeRaised)
+    if (raised) return true;
   return false;
 }
 
-std::string energyText(int16_t v) { return plainNumber(v) + "/1465"; }
-std::string moneyText(double money) { return plainNumber(money) + "0000两"; }
-void showVitality(GameState& s) { s.display.yx_hl = energyText(s.vitality); }
-void showStamina(GameState& s) { s.display.yx_tl = energyText(s.stamina); }
-void showMoney(GameState& s) { s.display.playermoney = moneyText(s.money); }
-std::string mainCaption(const std::string& playerName) {
-  return "铸星记Offline - (东海一区[听潮阁] - " + playerName + "[120])";
-}
+void showStamina(GameState& s) { s.shownStamina = s.stamina; }
+void showMoney(GameState& s) { s.moneyShownBare = false; }
 
 }  // namespace zxj

@@ -1,7 +1,6 @@
 #pragma once
-// The one record of the running game: the stored fields a save carries and
-// the main window's display texts, which are the only home of the derived
-// statistics and of points added but not yet committed.
+// The one record of the running game: the stored fields a save carries,
+// the working attribute values and points, and the derived statistics.
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -54,38 +53,13 @@ constexpr int SHOP_ENTRIES = 14;
 // The cap of 活力 and 体力, also printed after the slash of both labels.
 constexpr int16_t ENERGY_CAP = 1465;
 
-// Colours are 0xRRGGBB; an empty optional is the window's normal text colour.
-using Colour = std::optional<uint32_t>;
-constexpr uint32_t RED = 0xFF0000;
+// 体质, 魔力, 力量, 耐力, 敏捷: attribute k is index k of the rows below.
+constexpr int ATTRIBUTE_COUNT = 5;
 
-// Texts of the main window's labels that the rules write and read back.
-struct MainDisplay {
-  std::string caption = "铸星记";
-  std::string yx_name, yx_menpai;
-  std::string playerch;        // the worn title
-  bool playerchVisible = true;
-  // 体质, 魔力, 力量, 耐力, 敏捷 (index 1..5) and their colours: red while
-  // points are added but not committed.
-  Slots<std::string, 5> attr;
-  Slots<Colour, 5> attrColour;
-  std::string yx_ql;
-  std::string yx_blood, yx_magic, yx_mz, yx_sh, yx_fy, yx_sd, yx_db, yx_mg;
-  std::string yx_hl, yx_tl, yx_rq;
-  std::string playermoney;
-  bool operator==(const MainDisplay&) const = default;
-};
-
-// The main window's plain text labels and the display text each one shows.
-struct DisplayLabel {
-  const char* control;
-  std::string MainDisplay::*text;
-};
-inline constexpr DisplayLabel MAIN_TEXT_LABELS[] = {
-    {"yx_name", &MainDisplay::yx_name},   {"yx_menpai", &MainDisplay::yx_menpai}, {"yx_ql", &MainDisplay::yx_ql},
-    {"yx_blood", &MainDisplay::yx_blood}, {"yx_magic", &MainDisplay::yx_magic},   {"yx_mz", &MainDisplay::yx_mz},
-    {"yx_sh", &MainDisplay::yx_sh},       {"yx_fy", &MainDisplay::yx_fy},         {"yx_sd", &MainDisplay::yx_sd},
-    {"yx_db", &MainDisplay::yx_db},       {"yx_mg", &MainDisplay::yx_mg},         {"yx_hl", &MainDisplay::yx_hl},
-    {"yx_tl", &MainDisplay::yx_tl},       {"yx_rq", &MainDisplay::yx_rq},         {"playermoney", &MainDisplay::playermoney},
+// The eight statistics recomputeStats derives, as the main window shows them.
+struct DerivedStats {
+  double blood = 0, magic = 0, hit = 0, damage = 0, defence = 0, speed = 0, dodge = 0, spirit = 0;
+  bool operator==(const DerivedStats&) const = default;
 };
 
 struct GameState {
@@ -111,7 +85,26 @@ struct GameState {
   int16_t saveSlot = 0, loadSlot = 0;
   std::string animationCode;
 
-  MainDisplay display;
+  // What the main window holds of the character beyond the stored fields.
+  // Before the first new game or load it shows nothing of one.
+  bool characterShown = false;
+  // The attributes as + and − move them: committed base plus worn bonuses
+  // (recomputeStats), then the points moved. 确认加点 makes them the bases.
+  Slots<int16_t, ATTRIBUTE_COUNT> attributes;
+  // Points moved onto an attribute and not committed (shown in red). Only a
+  // commit, or taking the value back to its base, clears it: it outlives a
+  // new game and a load.
+  Slots<bool, ATTRIBUTE_COUNT> attributeRaised;
+  // 潜力 as + and − move it, committed into freePoints by 确认加点.
+  int16_t workingFreePoints = 0;
+  DerivedStats stats;
+  // 体力 as last shown: the help bonus adds to stamina without showing it.
+  int16_t shownStamina = 0;
+  // A purchase that spent the last coin shows money as "0两" until money is
+  // next shown.
+  bool moneyShownBare = false;
+  // The worn title shows under the name (隐藏称谓 hides it).
+  bool titleShown = true;
 
   bool operator==(const GameState&) const = default;
 };
@@ -120,16 +113,12 @@ struct GameState {
 bool anythingWorn(const GameState& s);
 // First empty bag slot 1..24, or 0 when the bag is full.
 int firstFreeSlot(const GameState& s);
-// True while any attribute label is red (points added, not committed).
+// True while points wait uncommitted on some attribute.
 bool pendingAttributeChange(const GameState& s);
 
-// Label texts of the five energies and money, in the game's forms.
-std::string energyText(int16_t v);     // "200/1465"
-std::string moneyText(double money);   // "20000000两"
-void showVitality(GameState& s);
+// Shows the stamina as it now is (the main window's 体力).
 void showStamina(GameState& s);
+// Shows the money as it now is, in its usual form.
 void showMoney(GameState& s);
-// The main window's caption once a character plays.
-std::string mainCaption(const std::string& playerName);
 
 }  // namespace zxj

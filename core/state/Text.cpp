@@ -108,6 +108,9 @@ std::string plainNumber(double v) {
   return s;
 }
 
+std::string energyText(int16_t v) { return plainNumber(v) + "/1465"; }
+std::string moneyText(double money) { return plainNumber(money) + "0000两"; }
+
 std::optional<int16_t> parseInt16(std::string_view s) {
   if (s.empty()) return std::nullopt;
   std::size_t i = 0;

@@ -34,6 +34,11 @@ std::string plainNumber(long long v);
 inline std::string plainNumber(int v) { return plainNumber(static_cast<long long>(v)); }
 inline std::string plainNumber(int16_t v) { return plainNumber(static_cast<long long>(v)); }
 
+// 活力 and 体力 as the game shows them: "200/1465".
+std::string energyText(int16_t v);
+// Money as the game shows it: "20000000两" (money counts tens of thousands).
+std::string moneyText(double money);
+
 // Decimal digits only, read into a 16-bit value; nullopt when the text is
 // empty, holds anything but digits (an optional leading '-' is allowed) or
 // does not fit.

@@ -1,6 +1,8 @@
 // Free points: add, remove, hold, commit, and the refusals while worn.
 #include "ShellSupport.h"
 #include "character/Points.h"
+#include "screens/Colours.h"
+#include "screens/MainTexts.h"
 #include "screens/MainScreen.h"
 
 namespace zxj::testing {
@@ -19,7 +21,7 @@ class CharacterPoints : public ::testing::Test {
 TEST_F(CharacterPoints, OneClickAddsAndOneClickTakesBack) {
   t.click("main", "point1", 1);
   EXPECT_EQ(label(1), "166");
-  EXPECT_EQ(colour(1), RED);
+  EXPECT_EQ(colour(1), zxj::colour::RED);
   EXPECT_EQ(free(), "889");
   EXPECT_TRUE(pendingAttributeChange(t.state()));
   EXPECT_EQ(t.state().baseCon, 165);
@@ -46,7 +48,7 @@ TEST_F(CharacterPoints, ColourStaysRedUntilBackAtTheBase) {
   t.click("main", "point1", 3);
   t.click("main", "point2", 3);
   EXPECT_EQ(label(3), "166");
-  EXPECT_EQ(colour(3), RED);
+  EXPECT_EQ(colour(3), zxj::colour::RED);
   t.click("main", "point2", 3);
   EXPECT_EQ(colour(3), std::nullopt);
 }
@@ -87,7 +89,7 @@ TEST_F(CharacterPoints, TheHeldButtonChoosesTheAttribute) {
 }
 
 TEST_F(CharacterPoints, NoFreePointsNoChange) {
-  t.state().display.yx_ql = "2";
+  t.state().workingFreePoints = 2;
   t.press("main", "point1", 1);
   t.game.tick("point_1", 10);
   t.release("main", "point1", 1);
@@ -117,8 +119,8 @@ TEST_F(CharacterPoints, CommitMakesTheLabelsTheNewBase) {
 }
 
 TEST_F(CharacterPoints, CommitWithNothingAddedRecomputesAndResetsColours) {
-  t.state().display.yx_blood = "1";
-  t.state().display.attrColour.set(4, RED);
+  t.state().stats.blood = 1;
+  t.state().attributeRaised.set(4, true);
   t.click("main", "changpoints");
   EXPECT_EQ(text(t, "main", "yx_blood"), "2405/2405/2405");
   EXPECT_EQ(colour(4), std::nullopt);
@@ -185,40 +187,40 @@ TEST_F(CharacterPoints, RedLabelsSurviveANewGame) {
   t.click("main", "restart");
   newGame(t, 1, 1, "next");
   EXPECT_EQ(label(2), "165");
-  EXPECT_EQ(colour(2), RED);
+  EXPECT_EQ(colour(2), zxj::colour::RED);
   EXPECT_EQ(free(), "890");
   EXPECT_TRUE(pendingAttributeChange(t.state()));
   t.click("main", "changpoints");
   EXPECT_FALSE(pendingAttributeChange(t.state()));
 }
 
-TEST(CharacterPointSteps, StepsReadAndWriteTheLabels) {
+TEST(CharacterPointSteps, StepsMoveWorkingValuesAndRaiseThem) {
   GameState s;
   s.baseEnd = 100;
-  s.display.attr.set(4, "100");
-  s.display.yx_ql = "1";
+  s.attributes.set(4, 100);
+  s.workingFreePoints = 1;
   addPointStep(s, 4);
   addPointStep(s, 4);
-  EXPECT_EQ(s.display.attr.get(4, ""), "101");
-  EXPECT_EQ(s.display.yx_ql, "0");
+  EXPECT_EQ(s.attributes.get(4, 0), 101);
+  EXPECT_EQ(s.workingFreePoints, 0);
+  EXPECT_TRUE(s.attributeRaised.get(4, false));
   removePointStep(s, 4);
   removePointStep(s, 4);
-  EXPECT_EQ(s.display.attr.get(4, ""), "100");
-  EXPECT_EQ(s.display.yx_ql, "1");
-  // Indexes outside 1..5 and labels without a number change nothing.
+  EXPECT_EQ(s.attributes.get(4, 0), 100);
+  EXPECT_EQ(s.workingFreePoints, 1);
+  EXPECT_FALSE(s.attributeRaised.get(4, true));
+  // Indexes outside 1..5 change nothing.
   const GameState before = s;
   addPointStep(s, 0);
   addPointStep(s, 6);
   removePointStep(s, 9);
   EXPECT_TRUE(s == before);
-  s.display.attr.set(1, "");
-  addPointStep(s, 1);
-  EXPECT_EQ(s.display.yx_ql, "1");
-  // A label at the 16-bit top takes no more.
-  s.display.attr.set(2, "32767");
+  // A value at the 16-bit top takes no more.
+  s.attributes.set(2, 32767);
   addPointStep(s, 2);
-  EXPECT_EQ(s.display.attr.get(2, ""), "32767");
-  EXPECT_EQ(s.display.yx_ql, "1");
+  EXPECT_EQ(s.attributes.get(2, 0), 32767);
+  EXPECT_EQ(s.workingFreePoints, 1);
+  EXPECT_FALSE(s.attributeRaised.get(2, true));
 }
 
 }  // namespace

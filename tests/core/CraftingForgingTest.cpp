@@ -6,6 +6,7 @@
 #include "CraftingSupport.h"
 #include "crafting/Forging.h"
 #include "items/ItemCatalogue.h"
+#include "screens/MainTexts.h"
 
 namespace zxj::testing {
 namespace {
@@ -103,8 +104,8 @@ TEST_P(Forging, GivenDrawsMakeTheExactText) {
   EXPECT_EQ(itemsInBag(), 2);
   EXPECT_EQ(message(), "打造成功！");
   EXPECT_EQ(s.stamina, 180);
-  EXPECT_EQ(s.display.yx_tl, "180/1465");
-  EXPECT_EQ(s.display.yx_hl, "150/1465");
+  EXPECT_EQ(mainTexts(s).yx_tl, "180/1465");
+  EXPECT_EQ(mainTexts(s).yx_hl, "150/1465");
   EXPECT_TRUE(s.benchSlot1.empty());
   EXPECT_TRUE(s.benchSlot2.empty());
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
@@ -164,7 +165,7 @@ TEST_F(BenchTest, ForgingWithExactlyTwentyStaminaLeavesNone) {
   click("makegoods");
   EXPECT_EQ(message(), "打造成功！");
   EXPECT_EQ(s.stamina, 0);
-  EXPECT_EQ(s.display.yx_tl, "0/1465");
+  EXPECT_EQ(mainTexts(s).yx_tl, "0/1465");
   EXPECT_EQ(itemKind(s.inventory.get(1, "")), 43);
 }
 

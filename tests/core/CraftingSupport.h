@@ -33,6 +33,7 @@ class BenchTest : public ::testing::Test {
   GameState& s = t.state();
 
   void SetUp() override {
+    s.characterShown = true;
     s.characterName = "剑侠客";
     s.playerName = "铁匠";
     s.gender = "b";

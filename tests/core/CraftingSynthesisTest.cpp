@@ -3,6 +3,7 @@
 
 #include "CraftingSupport.h"
 #include "crafting/Synthesis.h"
+#include "screens/MainTexts.h"
 
 namespace zxj::testing {
 namespace {
@@ -57,8 +58,8 @@ TEST_P(Synthesis, TwoEqualGemsGiveOneGem) {
   EXPECT_TRUE(isWellFormedItem(result));
   EXPECT_EQ(itemsInBag(), 2);
   EXPECT_EQ(s.stamina, 180);
-  EXPECT_EQ(s.display.yx_tl, "180/1465");
-  EXPECT_EQ(s.display.yx_hl, "150/1465");
+  EXPECT_EQ(mainTexts(s).yx_tl, "180/1465");
+  EXPECT_EQ(mainTexts(s).yx_hl, "150/1465");
   EXPECT_TRUE(s.benchSlot1.empty());
   EXPECT_TRUE(s.benchSlot2.empty());
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
@@ -75,7 +76,7 @@ TEST_F(BenchTest, SynthesisWithExactlyTwentyStaminaLeavesNone) {
   click("hechenggoods");
   EXPECT_EQ(message(), "合成成功！");
   EXPECT_EQ(s.stamina, 0);
-  EXPECT_EQ(s.display.yx_tl, "0/1465");
+  EXPECT_EQ(mainTexts(s).yx_tl, "0/1465");
   EXPECT_EQ(s.inventory.get(1, ""), gemText(1, 2));
 }
 

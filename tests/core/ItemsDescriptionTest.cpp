@@ -246,7 +246,7 @@ TEST_F(Panel, EffectThreeIsSpeltDifferentlyInTheShop) {
 
 TEST_F(Panel, TheMakerIsWhoeverPlaysNow) {
   s().inventory.set(1, gear(3, 1, 0, 1, 1).code());
-  s().display.yx_name = "另一位";
+  s().playerName = "另一位";
   t.game.refresh();
   ASSERT_EQ(t.press("main", "playergoods", 1), "");
   EXPECT_EQ(line(10).text, "制造者:另一位强化打造");

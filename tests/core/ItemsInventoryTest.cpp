@@ -74,15 +74,17 @@ TEST_F(Bag, EachGroupIsWornInItsOwnSlot) {
 
 TEST_F(Bag, WearingAWeaponChangesStatsAndAnimation) {
   put(2, weapon(16, 561, 483));  // 灵犀神剑: 剑侠客's first weapon ending 剑
-  const MainDisplay bare = s().display;
+  const DerivedStats bare = s().stats;
+  const auto bareAttributes = s().attributes;
   GameState expected = s();
   expected.equipment.set(3, weapon(16, 561, 483));
   recomputeStats(expected, expected.sect);
 
   wear(2);
-  EXPECT_EQ(s().display, expected.display);
-  EXPECT_NE(s().display.yx_mz, bare.yx_mz);
-  EXPECT_NE(s().display.yx_sh, bare.yx_sh);
+  EXPECT_EQ(s().stats, expected.stats);
+  EXPECT_EQ(s().attributes, expected.attributes);
+  EXPECT_NE(s().stats.hit, bare.hit);
+  EXPECT_NE(s().stats.damage, bare.damage);
   EXPECT_EQ(s().animationCode, "1");
   EXPECT_EQ(t.game.animationPath(), "datax/rwani/d1.lyr");
 
@@ -90,7 +92,8 @@ TEST_F(Bag, WearingAWeaponChangesStatsAndAnimation) {
   EXPECT_EQ(*s().inventory.at(1), weapon(16, 561, 483));
   EXPECT_EQ(s().animationCode, "0");
   EXPECT_EQ(t.game.animationPath(), "datax/rwani/d0.lyr");
-  EXPECT_EQ(s().display, bare);
+  EXPECT_EQ(s().stats, bare);
+  EXPECT_EQ(s().attributes, bareAttributes);
 }
 
 TEST_F(Bag, WearingOverAWornItemSwapsThem) {
@@ -111,11 +114,11 @@ TEST_F(Bag, WearingOverAWornItemSwapsThem) {
 
 TEST_F(Bag, WearingABookMovesNothingButRefreshes) {
   put(3, makeBoughtItem(44));
-  s().display.yx_mz = "stale";
+  s().stats.hit = -1;
   wear(3);
   EXPECT_EQ(*s().inventory.at(3), makeBoughtItem(44));
   for (int j = 1; j <= 6; ++j) EXPECT_EQ(*s().equipment.at(j), EMPTY_EQUIPMENT);
-  EXPECT_NE(s().display.yx_mz, "stale");  // recomputed
+  EXPECT_NE(s().stats.hit, -1);  // recomputed
   EXPECT_FALSE(frameShown());
   EXPECT_EQ(s().selectedSlot, 3);
   EXPECT_EQ(s().animationCode, "0");
@@ -123,7 +126,7 @@ TEST_F(Bag, WearingABookMovesNothingButRefreshes) {
 
 TEST_F(Bag, PendingPointsRefuseWearingEvenAnEmptySlot) {
   put(2, weapon(16));
-  s().display.attrColour.set(4, RED);
+  s().attributeRaised.set(4, true);
   t.game.refresh();
   const GameState before = s();
   ASSERT_EQ(t.dblclick("main", "playergoods", 9), "");  // empty slot
@@ -158,7 +161,7 @@ TEST_F(Bag, TakingOffNeedsAFreeSlot) {
 TEST_F(Bag, TakingOffIsAllowedWhilePointsArePending) {
   put(1, weapon(16));
   wear(1);
-  s().display.attrColour.set(1, RED);
+  s().attributeRaised.set(1, true);
   takeOff(3);
   EXPECT_EQ(*s().equipment.at(3), EMPTY_EQUIPMENT);
   EXPECT_EQ(*s().inventory.at(1), weapon(16));

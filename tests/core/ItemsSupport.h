@@ -34,7 +34,7 @@ struct Gear {
 inline void startPlaying(TestGame& t) {
   GameState& s = t.state();
   s.playerName = "测试";
-  s.display.yx_name = "测试";
+  s.characterShown = true;
   s.gender = "b";
   s.characterName = "剑侠客";
   s.sect = "大唐官府";

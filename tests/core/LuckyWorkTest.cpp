@@ -5,6 +5,7 @@
 #include "TestGame.h"
 #include "luckywork/LuckyWork.h"
 #include "screens/Openers.h"
+#include "screens/MainTexts.h"
 
 namespace zxj {
 namespace {
@@ -17,6 +18,7 @@ double pick(int v, int n) { return (v - 0.5) / n; }
 struct Lucky : ::testing::Test {
   TestGame g;
   void SetUp() override {
+    g.state().characterShown = true;
     g.state().money = 2000;
     g.state().vitality = 200;
     g.state().stamina = 200;
@@ -105,10 +107,12 @@ TEST_F(Lucky, EveryRowOfTheOutcomeTable) {
     ASSERT_EQ(g.click("dagong", "Command1"), "");
     ASSERT_EQ(c("Command1").text, "停止");
     g.state().money = r.money;
-    // Sentinels show which main labels the outcome rewrites.
-    auto& d = g.state().display;
-    d.playermoney = d.yx_tl = d.yx_hl = "?";
+    // Sentinels show which lagging labels the outcome shows again: money
+    // shown bare and a stamina no game has.
+    g.state().moneyShownBare = true;
+    g.state().shownStamina = -1;
     stopWith(r.k, r.m);
+    const MainTexts d = mainTexts(g.state());
 
     EXPECT_EQ(c("Label1").text, r.line1);
     EXPECT_EQ(c("Label2").text, r.line2);
@@ -119,9 +123,9 @@ TEST_F(Lucky, EveryRowOfTheOutcomeTable) {
     EXPECT_EQ(c("Command1").text, "开始");
     EXPECT_EQ(c("Command1").picture, "btn:开始");
     EXPECT_FALSE(jisiRunning());
-    EXPECT_EQ(d.playermoney, r.moneyAfter != r.money ? moneyText(r.moneyAfter) : "?");
-    EXPECT_EQ(d.yx_tl, r.staminaAfter != r.stamina ? energyText(r.staminaAfter) : "?");
-    EXPECT_EQ(d.yx_hl, r.vitalityAfter != r.vitality ? energyText(r.vitalityAfter) : "?");
+    EXPECT_EQ(d.playermoney, r.moneyAfter != r.money ? moneyText(r.moneyAfter) : "0两");
+    EXPECT_EQ(d.yx_tl, energyText(r.staminaAfter != r.stamina ? r.staminaAfter : int16_t{-1}));
+    EXPECT_EQ(d.yx_hl, energyText(r.vitalityAfter));
   }
 }
 
@@ -161,8 +165,8 @@ TEST_F(Lucky, StartPaysTwentyVitalityEvenTheLastTwenty) {
   c("Label2").text = "old";
   ASSERT_EQ(g.click("dagong", "Command1"), "");
   EXPECT_EQ(g.state().vitality, 0);
-  EXPECT_EQ(g.state().display.yx_hl, "0/1465");
-  EXPECT_EQ(g.state().display.yx_tl, "77/1465");
+  EXPECT_EQ(mainTexts(g.state()).yx_hl, "0/1465");
+  EXPECT_EQ(mainTexts(g.state()).yx_tl, "77/1465");
   EXPECT_EQ(c("Command1").text, "停止");
   EXPECT_EQ(c("Command1").picture, "btn:停止");
   EXPECT_TRUE(jisiRunning());
@@ -172,7 +176,6 @@ TEST_F(Lucky, StartPaysTwentyVitalityEvenTheLastTwenty) {
 
 TEST_F(Lucky, StartRefusedBelowTwentyVitality) {
   g.state().vitality = 19;
-  g.state().display.yx_hl = "19/1465";
   c("Label2").text = "old";
   ASSERT_EQ(g.click("dagong", "Command1"), "");
   EXPECT_EQ(c("Label1").text, "打工至少需要20点活力，您不够哦！");

@@ -4,6 +4,7 @@
 #include "ItemsSupport.h"
 #include "ShellSupport.h"
 #include "items/ItemCode.h"
+#include "screens/MainTexts.h"
 
 namespace zxj::testing {
 namespace {
@@ -54,12 +55,12 @@ TEST(QuickClicks, EveryClickOfAQuickRowCounts) {
 
   // 6 quick clicks on + add 6 points, 4 on − take 4 back.
   quickClicks(t, "main", "point1", 2, 6);
-  EXPECT_EQ(t.state().display.attr.get(2, ""), "171");
-  EXPECT_EQ(t.state().display.yx_ql, "884");
+  EXPECT_EQ(mainTexts(t.state()).attr.get(2, ""), "171");
+  EXPECT_EQ(mainTexts(t.state()).yx_ql, "884");
   EXPECT_FALSE(t.game.screen("main")->timer("point_1")->running);
   quickClicks(t, "main", "point2", 2, 4);
-  EXPECT_EQ(t.state().display.attr.get(2, ""), "167");
-  EXPECT_EQ(t.state().display.yx_ql, "888");
+  EXPECT_EQ(mainTexts(t.state()).attr.get(2, ""), "167");
+  EXPECT_EQ(mainTexts(t.state()).yx_ql, "888");
 }
 
 // The double-click is a press: held, the + button repeats; its release is
@@ -71,10 +72,10 @@ TEST(QuickClicks, TheSecondPressOfAPairCanBeHeld) {
   ASSERT_EQ(t.game.mouse("main", "point1", 1, event(MouseKind::DblClick)), "");
   EXPECT_TRUE(t.game.screen("main")->timer("point_1")->running);
   ASSERT_EQ(t.game.tick("point_1", 3), "");
-  EXPECT_EQ(t.state().display.attr.get(1, ""), "169");
+  EXPECT_EQ(mainTexts(t.state()).attr.get(1, ""), "169");
   ASSERT_EQ(t.game.mouse("main", "point1", 1, event(MouseKind::Release)), "");
   EXPECT_FALSE(t.game.screen("main")->timer("point_1")->running);
-  EXPECT_EQ(t.state().display.attr.get(1, ""), "170");
+  EXPECT_EQ(mainTexts(t.state()).attr.get(1, ""), "170");
 }
 
 // The release completes the click only over the control, with the same
@@ -196,7 +197,7 @@ TEST(MiddleButton, PressesAnswerItClicksDoNot) {
     ASSERT_EQ(t.game.mouse("main", "point1", 3, event(MouseKind::Release, b)), "");
     EXPECT_FALSE(t.game.screen("main")->timer("point_1")->running);
     ASSERT_EQ(t.game.mouse("main", "point1", 3, event(MouseKind::Click, b)), "");
-    EXPECT_EQ(t.state().display.yx_ql, "890");
+    EXPECT_EQ(mainTexts(t.state()).yx_ql, "890");
 
     ASSERT_EQ(t.game.mouse("main", "shop", -1, event(MouseKind::Click, b)), "");
     EXPECT_FALSE(t.game.screen("shops") && t.game.screen("shops")->visible);
@@ -221,7 +222,7 @@ TEST(MiddleButton, APressOnPlusWhileWornTellsWhy) {
   t.dialogs.shown.clear();
   quickClicks(t, "main", "point1", 1, 2);
   EXPECT_EQ(t.dialogs.shown.size(), 2u);
-  EXPECT_EQ(t.state().display.yx_ql, "890");
+  EXPECT_EQ(mainTexts(t.state()).yx_ql, "890");
 }
 
 TEST(SelectionFrame, ANewGameShowsNoFrameOfTheOldOne) {

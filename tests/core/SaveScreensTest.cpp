@@ -297,7 +297,6 @@ TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
     saved = other.state();
   }
   t.state().title = "辅佐王";
-  t.state().display.playerch = "辅佐王";
   const std::string pet = t.control("main", "playerpet").picture;
 
   t.openLoadFromMainWindow();
@@ -321,9 +320,13 @@ TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
   EXPECT_TRUE(t.game.acceptsInput("main"));
   EXPECT_FALSE(t.visible("start"));
 
-  // Stored fields from the slot, everything else as it was (labels aside).
+  // Stored fields from the slot, everything else as it was (what the main
+  // window derives from them aside).
   GameState stored = t.state();
-  stored.display = expected.display;
+  stored.attributes = expected.attributes;
+  stored.workingFreePoints = expected.workingFreePoints;
+  stored.stats = expected.stats;
+  stored.shownStamina = expected.shownStamina;
   stored.race = expected.race;
   EXPECT_EQ(stored, expected);
 
@@ -345,9 +348,8 @@ TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
   GameState recomputed = saved;
   recomputeStats(recomputed, "天宫");
   EXPECT_EQ(t.state().race, "仙");
-  EXPECT_EQ(t.state().display.yx_blood, recomputed.display.yx_blood);
-  EXPECT_EQ(t.state().display.yx_sh, recomputed.display.yx_sh);
-  EXPECT_EQ(t.state().display.attr, recomputed.display.attr);
+  EXPECT_EQ(t.state().stats, recomputed.stats);
+  EXPECT_EQ(t.state().attributes, recomputed.attributes);
   for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) EXPECT_TRUE(t.control("main", "ongoods", j).visible) << j;
   EXPECT_EQ(t.control("main", "ongoods", 3).picture, "item:2");
   EXPECT_EQ(t.control("main", "playergoods", 1).picture, "nonegood");

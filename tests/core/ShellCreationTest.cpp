@@ -101,7 +101,6 @@ TEST(ShellCreation, NewGameClearsTheOldCharacterButKeepsTheTitle) {
   s.animationCode = "3";
   s.money = 5;
   s.title = "三界菁英";
-  s.display.playerch = "三界菁英";
   t.dialogs.answers = {true};
   ASSERT_EQ(t.click("main", "restart"), "");
 

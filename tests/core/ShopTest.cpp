@@ -5,6 +5,7 @@
 #include "ItemsSupport.h"
 #include "items/Shop.h"
 #include "screens/Openers.h"
+#include "screens/MainTexts.h"
 
 using namespace zxj;
 using namespace zxj::testing;
@@ -93,7 +94,7 @@ TEST_F(Shop, EveryEntryShowsItsPriceAndBuysItsItem) {
     EXPECT_EQ(t.control("shops", "playergoods", c.entry).picture, "item:" + std::to_string(43 + c.entry));
     EXPECT_EQ(t.control("main", "playergoods", c.entry).picture, "item:" + std::to_string(43 + c.entry));
     EXPECT_EQ(text("playermoney"), "金钱：" + plainNumber(money) + "0000两");
-    EXPECT_EQ(s().display.playermoney, plainNumber(money) + "0000两");
+    EXPECT_EQ(mainTexts(s()).playermoney, plainNumber(money) + "0000两");
   }
   EXPECT_EQ(s().money, 2000 - 394);
 }
@@ -146,7 +147,7 @@ TEST_F(Shop, SpendingTheLastCoinShowsTheShortMoneyText) {
   buy();
   EXPECT_EQ(s().money, 0);
   EXPECT_EQ(text("playermoney"), "金钱：0两");
-  EXPECT_EQ(s().display.playermoney, "0两");
+  EXPECT_EQ(mainTexts(s()).playermoney, "0两");
   EXPECT_EQ(t.control("main", "playermoney").text, "0两");
   EXPECT_EQ(*s().inventory.at(1), "51001" + ZEROS64);
 

@@ -9,6 +9,7 @@
 #include "character/Stats.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
+#include "screens/MainTexts.h"
 
 using namespace zxj;
 
@@ -22,6 +23,7 @@ struct StatsCase {
 
 GameState withBases(const StatsCase& c) {
   GameState s;
+  s.characterShown = true;
   s.equipment.fill(EMPTY_EQUIPMENT);
   s.baseCon = static_cast<int16_t>(c.con);
   s.baseMag = static_cast<int16_t>(c.mag);
@@ -49,7 +51,7 @@ TEST(RecomputeStats, WorkedExamplesWithoutEquipment) {
     SCOPED_TRACE(c.sect);
     GameState s = withBases(c);
     recomputeStats(s, c.sect);
-    const auto& d = s.display;
+    const MainTexts d = mainTexts(s);
     EXPECT_EQ(d.yx_blood, c.blood);
     EXPECT_EQ(d.yx_magic, c.magic);
     EXPECT_EQ(d.yx_mz, c.hit);
@@ -70,8 +72,8 @@ TEST(RecomputeStats, WeaponConstitutionBonusCountsTwiceInBlood) {
   ASSERT_EQ(weapon.size(), 69u);
   s.equipment.set(3, weapon);
   recomputeStats(s, "大唐官府");
-  EXPECT_EQ(*s.display.attr.at(1), "175");
-  EXPECT_EQ(s.display.yx_blood, "2665/2665/2665");
+  EXPECT_EQ(*mainTexts(s).attr.at(1), "175");
+  EXPECT_EQ(mainTexts(s).yx_blood, "2665/2665/2665");
 }
 
 namespace {
@@ -132,7 +134,7 @@ const SlotFieldCase SLOT_FIELDS[] = {
 };
 
 std::map<std::string, std::string> shownStats(const GameState& s) {
-  const auto& d = s.display;
+  const MainTexts d = mainTexts(s);
   return {{"yx_tz", *d.attr.at(1)}, {"yx_ml", *d.attr.at(2)}, {"yx_ll", *d.attr.at(3)}, {"yx_nl", *d.attr.at(4)},
           {"yx_mj", *d.attr.at(5)}, {"yx_blood", d.yx_blood},  {"yx_magic", d.yx_magic}, {"yx_mz", d.yx_mz},
           {"yx_sh", d.yx_sh},       {"yx_fy", d.yx_fy},        {"yx_sd", d.yx_sd},       {"yx_db", d.yx_db},

@@ -38,6 +38,7 @@ struct Driver : ::testing::Test {
   // The main window shown, as after a new game, with lucky work's numbers.
   void mainWindow() {
     Game& g = r->game();
+    g.state().characterShown = true;
     g.state().money = 2000;
     g.state().vitality = 200;
     g.state().stamina = 200;

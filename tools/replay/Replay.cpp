@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "screens/MainTexts.h"
+
 namespace zxj::replay {
 
 namespace {
@@ -146,7 +148,8 @@ Json dumpState(const GameState& s) {
   j["loadSlot"] = s.loadSlot;
   j["animationCode"] = s.animationCode;
 
-  const MainDisplay& d = s.display;
+  // As the main window's labels show it.
+  const MainTexts d = mainTexts(s);
   Json dj;
   dj["caption"] = d.caption;
   dj["playerch"] = d.playerch;

@@ -14,6 +14,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
 #include "items/Shop.h"
+#include "screens/MainTexts.h"
 #include "state/Catalogues.h"
 #include "state/Text.h"
 
@@ -120,25 +121,26 @@ std::string checkNumbers(const GameState& s, bool staminaAboveCap) {
 // The main window's texts against the stored fields they show.
 std::string checkDisplay(const Game& g) {
   const GameState& s = g.state();
-  const MainDisplay& d = s.display;
+  const MainTexts d = mainTexts(s);
   if (s.race != raceOfSect(s.sect)) return "race " + quoted(s.race) + " is not the race of sect " + quoted(s.sect);
 
   // The statistics are always those of the committed bases and worn items;
   // the attribute labels too, unless points are added and not committed.
   GameState fresh = s;
   recomputeStats(fresh, s.sect);
+  const MainTexts freshTexts = mainTexts(fresh);
   const auto same = [&](const char* name, const std::string& shown, const std::string& want) -> std::string {
     return shown == want ? std::string{} : std::string(name) + " shows " + quoted(shown) + ", the state gives " + quoted(want);
   };
-  for (auto r : {same("yx_blood", d.yx_blood, fresh.display.yx_blood), same("yx_magic", d.yx_magic, fresh.display.yx_magic),
-                 same("yx_mz", d.yx_mz, fresh.display.yx_mz), same("yx_sh", d.yx_sh, fresh.display.yx_sh),
-                 same("yx_fy", d.yx_fy, fresh.display.yx_fy), same("yx_sd", d.yx_sd, fresh.display.yx_sd),
-                 same("yx_db", d.yx_db, fresh.display.yx_db), same("yx_mg", d.yx_mg, fresh.display.yx_mg)})
+  for (auto r : {same("yx_blood", d.yx_blood, freshTexts.yx_blood), same("yx_magic", d.yx_magic, freshTexts.yx_magic),
+                 same("yx_mz", d.yx_mz, freshTexts.yx_mz), same("yx_sh", d.yx_sh, freshTexts.yx_sh),
+                 same("yx_fy", d.yx_fy, freshTexts.yx_fy), same("yx_sd", d.yx_sd, freshTexts.yx_sd),
+                 same("yx_db", d.yx_db, freshTexts.yx_db), same("yx_mg", d.yx_mg, freshTexts.yx_mg)})
     if (!r.empty()) return r;
   if (!pendingAttributeChange(s))
     for (int k = 1; k <= 5; ++k)
-      if (d.attr.get(k, NONE) != fresh.display.attr.get(k, NONE))
-        return same(ATTRIBUTE_NAMES[k - 1], d.attr.get(k, NONE), fresh.display.attr.get(k, NONE));
+      if (d.attr.get(k, NONE) != freshTexts.attr.get(k, NONE))
+        return same(ATTRIBUTE_NAMES[k - 1], d.attr.get(k, NONE), freshTexts.attr.get(k, NONE));
 
   // Points move one for one between 潜力 and the attribute labels.
   const auto ql = parseInt16(d.yx_ql);

@@ -18,6 +18,7 @@
 
 #include "Intent.h"
 #include "Invariants.h"
+#include "screens/MainTexts.h"
 #include "Replay.h"
 
 namespace zxj::soak {
@@ -488,8 +489,9 @@ int runTicks(const Options& o, std::ostream& out, std::ostream& err) {
       return fail("after " + std::to_string(n) + " ticks vitality " + std::to_string(before.vitality) + " → " +
                   std::to_string(s.vitality) + ", stamina " + std::to_string(before.stamina) + " → " +
                   std::to_string(s.stamina));
-    if (s.display.yx_hl != energyText(s.vitality) || s.display.yx_tl != energyText(s.stamina))
-      return fail("the labels show " + s.display.yx_hl + " and " + s.display.yx_tl);
+    const MainTexts shown = mainTexts(s);
+    if (shown.yx_hl != energyText(s.vitality) || shown.yx_tl != energyText(s.stamina))
+      return fail("the labels show " + shown.yx_hl + " and " + shown.yx_tl);
     if (s.popularity != before.popularity || s.money != before.money) return fail("a tick changed popularity or money");
     if (auto w = checkState(g, aboveCap); !w.empty()) return fail(w);
   }
