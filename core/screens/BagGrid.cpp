@@ -46,8 +46,7 @@ void discardFramed(Game& g, Screen& view) {
   GameState& s = g.state();
   // Only the item the player sees framed goes: wearing an item or laying it
   // on the bench hides the frame, and the slot may hold something else then.
-  const Control* frame = view.find("Line1");
-  if (s.selectedSlot == 0 || !frame || !frame->visible) return;
+  if (s.selectedSlot == 0 || !view.framed) return;
   discardSelected(s);
   hideFrame(view);
 }

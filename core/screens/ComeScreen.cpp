@@ -101,38 +101,55 @@ ComeScreen::ComeScreen() : Screen(ID) {
   }
 }
 
-int ComeScreen::selectedIn(const std::string& row, int count) const {
-  for (int i = 1; i <= count; ++i)
-    if (const Control* c = find(row, i); c && c->selected) return i;
-  return 0;
-}
-
 void ComeScreen::selectIn(const std::string& row, int count, int chosen) {
   for (int i = 1; i <= count; ++i)
     if (Control* c = find(row, i)) c->selected = i == chosen;
 }
 
-int ComeScreen::selectedCharacter() const { return selectedIn("rw", CHARACTER_COUNT); }
-int ComeScreen::selectedPet() const { return selectedIn("rw_s", 4); }
-int ComeScreen::selectedSect() const { return selectedIn("menpaia", 3); }
-
-void ComeScreen::selectDefaults(Game& g) {
-  selectCharacter(g, 1);
-  selectPet(1);
-  selectSect(1);
+void ComeScreen::selectDefaults(GameState& s) {
+  s.creation = CreationChoices{};
+  selectCharacter(s, 1);
+  selectPet(s, 1);
+  selectSect(s, 1);
 }
 
-void ComeScreen::selectCharacter(Game& g, int i) {
+void ComeScreen::selectCharacter(GameState& s, int i) {
   const auto who = characterByIndex(i);
+  if (!who || !s.creation) return;
+  // The gender is taken at once, before any confirmation.
+  s.gender = who->gender;
+  s.creation->character = i;
+  s.creation->sects = sectOptions(who->race, s.gender);
+  selectSect(s, 1);
+}
+
+void ComeScreen::selectPet(GameState& s, int j) {
+  if (j < 1 || j > 4 || !s.creation) return;
+  s.creation->pet = j;
+}
+
+void ComeScreen::selectSect(GameState& s, int k) {
+  if (k < 1 || k > 3 || !s.creation) return;
+  s.creation->sectOption = k;
+}
+
+void ComeScreen::sync(Game& g) {
+  if (!g.state().creation) return;
+  const CreationChoices& c = *g.state().creation;
+  selectIn("rw", CHARACTER_COUNT, c.character);
+  selectIn("rw_s", 4, c.pet);
+  selectIn("menpaia", 3, c.sectOption);
+  for (int k = 1; k <= 3; ++k) at("menpaia", k).text = c.sects[static_cast<std::size_t>(k - 1)];
+  at("playermenpai").text = c.sectOption ? c.sects[static_cast<std::size_t>(c.sectOption - 1)] : "";
+  if (c.pet) at("choose_pet").picture = "pet:" + std::to_string(c.pet);
+
+  const auto who = characterByIndex(c.character);
   if (!who) return;
-  selectIn("rw", CHARACTER_COUNT, i);
-
-  at("choosepic").picture = "portrait:" + std::to_string(i);
+  at("choosepic").picture = "portrait:" + std::to_string(c.character);
   at("playzxm").text = who->name;
-
-  const Size size = figureSize(i);
+  const Size size = figureSize(c.character);
   Control& fig = at("bigrw");
-  fig.picture = "figure:" + std::to_string(i);
+  fig.picture = "figure:" + std::to_string(c.character);
   fig.width = size.width;
   fig.height = size.height;
   fig.top = FIGURE_FLOOR - size.height;
@@ -141,39 +158,19 @@ void ComeScreen::selectCharacter(Game& g, int i) {
   floor.x1 = fig.left;
   floor.x2 = fig.left + fig.width;
   floor.y1 = floor.y2 = FIGURE_FLOOR;
-
-  // The gender is taken at once, before any confirmation.
-  g.state().gender = who->gender;
-
   at("menpai_js").text = who->race;
   at("menpai_js2").text = who->race;
-  const auto sects = sectOptions(who->race, g.state().gender);
-  for (int k = 1; k <= 3; ++k) at("menpaia", k).text = sects[static_cast<std::size_t>(k - 1)];
-  selectSect(1);
-
   at("playerct").text = animationFile(who->animationLetter, 0);
-}
-
-void ComeScreen::selectPet(int j) {
-  if (j < 1 || j > 4) return;
-  selectIn("rw_s", 4, j);
-  at("choose_pet").picture = "pet:" + std::to_string(j);
-}
-
-void ComeScreen::selectSect(int k) {
-  if (k < 1 || k > 3) return;
-  selectIn("menpaia", 3, k);
-  at("playermenpai").text = at("menpaia", k).text;
 }
 
 void ComeScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
   if (!isLeftClick(e)) return;
   if (control == "rw") {
-    selectCharacter(g, index);
+    selectCharacter(g.state(), index);
   } else if (control == "rw_s") {
-    selectPet(index);
+    selectPet(g.state(), index);
   } else if (control == "menpaia") {
-    selectSect(index);
+    selectSect(g.state(), index);
   } else if (control == "enter") {
     confirm(g);  // may discard this screen: nothing may follow it here
   } else if (control == "cancel") {
@@ -190,14 +187,16 @@ void ComeScreen::confirm(Game& g) {
     at("Text1").text.clear();
     return;
   }
+  if (!g.state().creation) return;
+  const CreationChoices& chosen = *g.state().creation;
+  const auto who = characterByIndex(chosen.character);
+  if (!who || chosen.pet == 0 || chosen.sectOption == 0) return;
   NewCharacter c;
-  c.character = selectedCharacter();
-  c.pet = selectedPet();
-  const int k = selectedSect();
-  if (c.character == 0 || c.pet == 0 || k == 0) return;
-  c.sect = at("menpaia", k).text;
-  c.race = at("menpai_js").text;
-  c.animationPath = at("playerct").text;
+  c.character = chosen.character;
+  c.pet = chosen.pet;
+  c.sect = chosen.sects[static_cast<std::size_t>(chosen.sectOption - 1)];
+  c.race = who->race;
+  c.animationPath = animationFile(who->animationLetter, 0);
   // The new game discards this screen; only local copies are used from here.
   beginNewGame(g, c, *checked.name);
 }
@@ -215,13 +214,14 @@ void beginNewGame(Game& g, const NewCharacter& c, const std::string& name) {
   g.ensure<TitleScreen>().showTitles(g.state());
   g.setAnimation(c.animationPath);
   g.discard(ComeScreen::ID);
+  g.state().creation.reset();
   g.show(MainScreen::ID, false);
 }
 
 void openCreation(Game& g) {
   const bool fresh = g.screen(ScreenId::Come) == nullptr;
-  auto& come = g.ensure<ComeScreen>();
-  if (fresh) come.selectDefaults(g);
+  g.ensure<ComeScreen>();
+  if (fresh) ComeScreen::selectDefaults(g.state());
   g.hide(ScreenId::Start);
   g.show(ScreenId::Come, true);
 }

@@ -54,11 +54,6 @@ LuckyScreen::LuckyScreen() : Screen(ID) {
   add(makePicture("Image1", -1, "close", 6240, 60, 240, 240));
 }
 
-bool LuckyScreen::running() const {
-  const Control* c = find("Command1");
-  return c && c->text == LUCKY_STOP;
-}
-
 void LuckyScreen::setCaption(const std::string& text) {
   Control& c = at("Command1");
   c.text = text;
@@ -71,7 +66,7 @@ void LuckyScreen::hideLights() {
 
 void LuckyScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
   if (control == "Command1" && isLeftClick(e)) {
-    if (running())
+    if (g.state().luckyRunning)
       stopRun(g);
     else
       startRun(g);
@@ -99,11 +94,11 @@ void LuckyScreen::startRun(Game& g) {
   }
   showStamina(g.state());
   timer(JISI)->running = true;
-  setCaption(LUCKY_STOP);
+  g.state().luckyRunning = true;
 }
 
 void LuckyScreen::stopRun(Game& g) {
-  setCaption(LUCKY_START);
+  g.state().luckyRunning = false;
   timer(JISI)->running = false;
   hideLights();
   const int k = g.random().draw(LUCKY_ACTIVITIES);
@@ -116,6 +111,10 @@ void LuckyScreen::stopRun(Game& g) {
   if (c.money) showMoney(g.state());
   if (c.stamina) showStamina(g.state());
 }
+
+// The button reads 停止 while a run is under way, also after the screen was
+// closed and opened again with its light stopped.
+void LuckyScreen::sync(Game& g) { setCaption(g.state().luckyRunning ? LUCKY_STOP : LUCKY_START); }
 
 void openLuckyWork(Game& g) {
   auto& s = g.ensure<LuckyScreen>();

@@ -11,8 +11,8 @@ class LuckyScreen : public Screen {
   void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
   void onTick(Game& g, const std::string& timer) override;
   void onCloseBox(Game& g) override;
+  void sync(Game& g) override;
 
-  bool running() const;  // the button's caption is the only record of it
   void hideLights();
 
  private:

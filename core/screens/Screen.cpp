@@ -94,6 +94,7 @@ void addFrameLines(Screen& s, uint32_t colour) {
 }
 
 void drawFrame(Screen& s, const Control& r) {
+  s.framed = s.find("Line1") != nullptr;
   const int L = r.left, T = r.top, R = r.left + r.width, B = r.top + r.height;
   struct Seg { const char* name; int x1, y1, x2, y2; };
   const Seg segs[] = {{"Line1", L, T, R, T}, {"Line2", L, T, L, B}, {"Line3", L, B, R, B}, {"Line4", R, T, R, B}};
@@ -109,6 +110,7 @@ void drawFrame(Screen& s, const Control& r) {
 }
 
 void hideFrame(Screen& s) {
+  s.framed = false;
   for (const char* n : {"Line1", "Line2", "Line3", "Line4"})
     if (Control* line = s.find(n)) line->visible = false;
 }

@@ -116,6 +116,8 @@ class Screen {
 
   std::vector<Control> controls; // in drawing order, later ones on top
   std::vector<Timer> timers;
+  // This screen's selection frame (Line1..Line4) is drawn.
+  bool framed = false;
 
   // Width and height back to the table's (a screen of the game only).
   void restoreSize();

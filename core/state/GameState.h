@@ -62,6 +62,16 @@ struct DerivedStats {
   bool operator==(const DerivedStats&) const = default;
 };
 
+// What the creation screen has chosen. It lives as long as that screen:
+// kept when creation is cancelled, gone once a new game starts from it.
+struct CreationChoices {
+  int character = 0, pet = 0, sectOption = 0;  // 1-based; 0 when none
+  // The sects offered when the character was chosen (they follow the
+  // gender the game had then).
+  std::array<std::string, 3> sects;
+  bool operator==(const CreationChoices&) const = default;
+};
+
 struct GameState {
   std::string gender;         // "g" female, "b" male
   std::string playerName;
@@ -105,6 +115,10 @@ struct GameState {
   bool moneyShownBare = false;
   // The worn title shows under the name (隐藏称谓 hides it).
   bool titleShown = true;
+  // A lucky-work run is under way: started and not yet stopped. Closing
+  // the screen stops its light but not the run.
+  bool luckyRunning = false;
+  std::optional<CreationChoices> creation;
 
   bool operator==(const GameState&) const = default;
 };
