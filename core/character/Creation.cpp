@@ -2,7 +2,7 @@
 
 #include "character/Stats.h"
 #include "character/Titles.h"
-#include "saves/NameCheck.h"
+#include "text/NameCheck.h"
 #include "state/Catalogues.h"
 
 namespace zxj {

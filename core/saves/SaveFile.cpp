@@ -14,8 +14,8 @@
 
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
-#include "saves/Gbk.h"
-#include "saves/NameCheck.h"
+#include "text/Gbk.h"
+#include "text/NameCheck.h"
 #include "state/Text.h"
 #include "state/Catalogues.h"
 

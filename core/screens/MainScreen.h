@@ -2,6 +2,7 @@
 // The main window: the hub of a running game. Created once, at the first new
 // game or load, and never discarded; restart and load only hide it.
 #include "items/Inventory.h"
+#include "outfit/Wearing.h"
 #include "screens/Screen.h"
 
 namespace zxj {

@@ -4,6 +4,7 @@
 
 #include "ItemsSupport.h"
 #include "items/Inventory.h"
+#include "outfit/Wearing.h"
 
 using namespace zxj;
 using namespace zxj::testing;

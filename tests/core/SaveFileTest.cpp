@@ -20,8 +20,8 @@
 
 #include "SaveFixtures.h"
 #include "items/ItemCatalogue.h"
-#include "saves/Gbk.h"
-#include "saves/NameCheck.h"
+#include "text/Gbk.h"
+#include "text/NameCheck.h"
 #include "saves/SaveFile.h"
 
 namespace zxj::testing {

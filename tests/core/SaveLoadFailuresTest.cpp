@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "SaveFixtures.h"
-#include "saves/Gbk.h"
+#include "text/Gbk.h"
 #include "saves/SaveFile.h"
 
 namespace zxj::testing {

@@ -31,7 +31,7 @@
 #include <thread>
 #include <vector>
 
-#include "saves/Gbk.h"
+#include "text/Gbk.h"
 #include "saves/SaveFile.h"
 
 extern char** environ;

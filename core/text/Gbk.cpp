@@ -1,4 +1,4 @@
-#include "saves/Gbk.h"
+#include "text/Gbk.h"
 
 #include <iconv.h>
 

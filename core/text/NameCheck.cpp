@@ -1,6 +1,6 @@
-#include "saves/NameCheck.h"
+#include "text/NameCheck.h"
 
-#include "saves/Gbk.h"
+#include "text/Gbk.h"
 #include "state/Text.h"
 
 namespace zxj {
