@@ -82,12 +82,14 @@ std::string refusal(const Game& g, const std::string& screen) {
 std::string Game::deliver(const std::string& name, const std::string& control, int index, const MouseEvent& e) {
   if (!acceptsInput(name)) return refusal(*this, name);
   Screen& s = *screen(name);
+  ControlId id = controlId(SharedControl::Background);
   if (control != BACKGROUND) {
     const Control* c = s.find(control, index);
     if (!c) return "no control " + control + (index >= 0 ? "(" + std::to_string(index) + ")" : "") + " on " + name;
     if (!c->visible) return "control " + c->key() + " is hidden";
+    id = c->id;
   }
-  s.onMouse(*this, control, index, e);
+  s.onMouse(*this, id, index, e);
   return {};
 }
 
@@ -153,8 +155,8 @@ std::string Game::tick(const std::string& timerName, int count) {
   const TimerInfo* info = timerInfo(timerName);
   for (int i = 0; info && i < count && !exited_; ++i) {
     Screen* s = screen(info->screen);
-    Timer* t = s ? s->timer(timerName) : nullptr;
-    if (t && t->running) s->onTick(*this, timerName);
+    Timer* t = s ? s->timer(info->id) : nullptr;
+    if (t && t->running) s->onTick(*this, info->id);
   }
   refresh();
   return {};

@@ -19,7 +19,7 @@ void addBagGrid(Screen& s, const BagLayout& layout) {
 
 void showBag(Screen& s, const GameState& st) {
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
-    if (Control* c = s.find("playergoods", i)) {
+    if (Control* c = s.find(SharedControl::Bag, i)) {
       const std::string& item = st.inventory.get(i, "");
       c->picture = item.empty() ? EMPTY_SLOT_PICTURE : itemIconKey(itemKind(item));
     }
@@ -31,7 +31,7 @@ bool bagEvent(Game& g, Screen& view, PanelVariant v, int i, const MouseEvent& e)
   switch (e.kind) {
     case MouseKind::Click:
       if (left && selectSlot(g.state(), i))
-        if (const Control* pic = view.find("playergoods", i)) drawFrame(view, *pic);
+        if (const Control* pic = view.find(SharedControl::Bag, i)) drawFrame(view, *pic);
       return false;
     case MouseKind::DblClick: return left;
     case MouseKind::Press: pressItem(g, view, v, i, e); return false;

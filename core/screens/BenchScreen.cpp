@@ -22,9 +22,19 @@ constexpr int BAG_LEFT = 510, BAG_TOP = 2640, BAG_STEP = 770, SLOT_SIZE = 750;
 constexpr int BENCH_TOP = 780, BENCH1_LEFT = 960, BENCH2_LEFT = 2520;
 constexpr int BUTTON_W = 1080, BUTTON_H = 330, BUTTON_TOP = 840;
 
+using C = BenchControl;
+constexpr ControlName NAMES[] = {
+    {C::Close, "Image1"},         {C::Slot1, "hcgood1"},      {C::Slot2, "hcgood2"},
+    {C::Plus, "Label1"},          {C::Slot1Title, "Label2"},  {C::Slot2Title, "Label3"},
+    {C::Forge, "makegoods"},      {C::Synthesise, "hechenggoods"}, {C::Inlay, "addstonegoods"},
+    {C::ForgeHint, "Label4"},     {C::SynthesiseHint, "Label5"}, {C::InlayHint, "Label6"},
+    {C::Message, "hc_ms"},        {C::BagTitle, "Label7"},    {C::Discard, "throw"},
+    {C::Hint, "Label8"},
+};
+
 }  // namespace
 
-BenchScreen::BenchScreen() : BagScreen(ID) {
+BenchScreen::BenchScreen() : BagScreen(ID, NAMES) {
   add(makePicture("Image1", -1, "close", 8040, 120, 270, 270));
 
   // The two bench slots, hidden while empty (the background shows their wells).
@@ -74,36 +84,49 @@ BenchScreen::BenchScreen() : BagScreen(ID) {
 }
 
 void BenchScreen::setMessage(const BenchMessage& m) {
-  if (m) at("hc_ms").text = *m;
+  if (m) at(C::Message).text = *m;
 }
 
-void BenchScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
+void BenchScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
   GameState& s = g.state();
-  if (control == "playergoods") {
+  if (control == SharedControl::Bag) {
     if (bagEvent(g, *this, PanelVariant::Bench, index, e)) {
       const Placed p = placeOnBench(s, index);
       setMessage(p.message);
       if (p.placed) hideFrame(*this);
     }
-  } else if (control == BACKGROUND) {
-    if (isRightPress(e)) close(g);
-  } else if (!isLeftClick(e)) {
     return;
-  } else if (control == "hcgood1" || control == "hcgood2") {
-    setMessage("");
-    returnFromBench(s, control == "hcgood1" ? 1 : 2);
-  } else if (control == "Image1") {
-    close(g);
-  } else if (control == "throw") {
-    discardFramed(g, *this);
-  } else if (control == "makegoods") {
-    setMessage(forgeItem(s, g.random()));
-  } else if (control == "hechenggoods") {
-    setMessage(synthesiseGems(s, g.random()));
-  } else if (control == "addstonegoods") {
-    // The exchanged items show on the bench at once, as the rules say.
-    if (orderBenchForInlay(s)) sync(g);
-    setMessage(inlayOrderedBench(s));
+  }
+  if (control == SharedControl::Background) {
+    if (isRightPress(e)) close(g);
+    return;
+  }
+  if (!isLeftClick(e)) return;
+  switch (C(control)) {
+    case C::Slot1:
+    case C::Slot2:
+      setMessage("");
+      returnFromBench(s, C(control) == C::Slot1 ? 1 : 2);
+      break;
+    case C::Close:
+      close(g);
+      break;
+    case C::Discard:
+      discardFramed(g, *this);
+      break;
+    case C::Forge:
+      setMessage(forgeItem(s, g.random()));
+      break;
+    case C::Synthesise:
+      setMessage(synthesiseGems(s, g.random()));
+      break;
+    case C::Inlay:
+      // The exchanged items show on the bench at once, as the rules say.
+      if (orderBenchForInlay(s)) sync(g);
+      setMessage(inlayOrderedBench(s));
+      break;
+    default:
+      break;
   }
 }
 
@@ -118,7 +141,7 @@ void BenchScreen::sync(Game& g) {
   // Each bench slot shows its item's icon, or nothing while empty.
   const std::string* items[] = {&g.state().benchSlot1, &g.state().benchSlot2};
   for (int n = 1; n <= 2; ++n) {
-    Control& c = at("hcgood" + std::to_string(n));
+    Control& c = at(n == 1 ? C::Slot1 : C::Slot2);
     const std::string& item = *items[n - 1];
     c.visible = !item.empty();
     if (c.visible) c.picture = itemIconKey(itemKind(item));
@@ -128,7 +151,7 @@ void BenchScreen::sync(Game& g) {
 void openBench(Game& g) {
   BenchScreen& b = g.ensure<BenchScreen>();
   clearBench(g.state());
-  b.at("hc_ms").text.clear();
+  b.at(C::Message).text.clear();
   hideFrame(b);
   releaseItem(b);
   b.restoreSize();

@@ -6,12 +6,31 @@
 
 namespace zxj {
 
+enum class BenchControl : ControlId {
+  Close = FIRST_OWN_CONTROL,  // Image1
+  Slot1,                      // hcgood1: the first bench slot
+  Slot2,                      // hcgood2
+  Plus,                       // Label1 ＋
+  Slot1Title,                 // Label2 材料一
+  Slot2Title,                 // Label3 材料二
+  Forge,                      // makegoods 打造
+  Synthesise,                 // hechenggoods 合成
+  Inlay,                      // addstonegoods 镶嵌
+  ForgeHint,                  // Label4..Label6: what each button needs
+  SynthesiseHint,
+  InlayHint,
+  Message,                    // hc_ms
+  BagTitle,                   // Label7 行囊
+  Discard,                    // throw 丢弃
+  Hint,                       // Label8
+};
+
 class BenchScreen : public BagScreen {
  public:
   static constexpr ScreenId ID = ScreenId::Bench;
 
   BenchScreen();
-  void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
+  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
   void sync(Game& g) override;
 
  protected:

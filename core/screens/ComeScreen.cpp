@@ -23,9 +23,20 @@ Control captionLabel(const std::string& name, const std::string& text, int left,
   return makeLabel(name, text, left, top, width, 300, {std::nullopt, {FontFace::Kai, 12, true}});
 }
 
+using C = ComeControl;
+constexpr ControlName NAMES[] = {
+    {C::Portrait, "choosepic"},    {C::CharacterName, "playzxm"}, {C::Figure, "bigrw"},
+    {C::Floor, "Line1"},           {C::RaceCaption, "Label1"},    {C::Race, "menpai_js"},
+    {C::RaceShadow, "menpai_js2"}, {C::SectCaption, "Label2"},    {C::Sect, "playermenpai"},
+    {C::CharactersCaption, "Label3"}, {C::Character, "rw"},       {C::PetsCaption, "Label4"},
+    {C::Pet, "rw_s"},              {C::ChosenPet, "choose_pet"},  {C::SectsCaption, "Label5"},
+    {C::SectOption, "menpaia"},    {C::NameCaption, "Label6"},    {C::Name, "Text1"},
+    {C::Confirm, "enter"},         {C::Cancel, "cancel"},         {C::AnimationFile, "playerct"},
+};
+
 }  // namespace
 
-ComeScreen::ComeScreen() : Screen(ID) {
+ComeScreen::ComeScreen() : Screen(ID, NAMES) {
   // Left: the chosen character's portrait, name, figure, race and sect.
   add(makeControl("choosepic", -1, ControlKind::Picture, 360, 180, 600, 540));
   {
@@ -101,7 +112,7 @@ ComeScreen::ComeScreen() : Screen(ID) {
   }
 }
 
-void ComeScreen::selectIn(const std::string& row, int count, int chosen) {
+void ComeScreen::selectIn(C row, int count, int chosen) {
   for (int i = 1; i <= count; ++i)
     if (Control* c = find(row, i)) c->selected = i == chosen;
 }
@@ -136,55 +147,63 @@ void ComeScreen::selectSect(GameState& s, int k) {
 void ComeScreen::sync(Game& g) {
   if (!g.state().creation) return;
   const CreationChoices& c = *g.state().creation;
-  selectIn("rw", CHARACTER_COUNT, c.character);
-  selectIn("rw_s", 4, c.pet);
-  selectIn("menpaia", 3, c.sectOption);
-  for (int k = 1; k <= 3; ++k) at("menpaia", k).text = c.sects[static_cast<std::size_t>(k - 1)];
-  at("playermenpai").text = c.sectOption ? c.sects[static_cast<std::size_t>(c.sectOption - 1)] : "";
-  if (c.pet) at("choose_pet").picture = "pet:" + std::to_string(c.pet);
+  selectIn(C::Character, CHARACTER_COUNT, c.character);
+  selectIn(C::Pet, 4, c.pet);
+  selectIn(C::SectOption, 3, c.sectOption);
+  for (int k = 1; k <= 3; ++k) at(C::SectOption, k).text = c.sects[static_cast<std::size_t>(k - 1)];
+  at(C::Sect).text = c.sectOption ? c.sects[static_cast<std::size_t>(c.sectOption - 1)] : "";
+  if (c.pet) at(C::ChosenPet).picture = "pet:" + std::to_string(c.pet);
 
   const auto who = characterByIndex(c.character);
   if (!who) return;
-  at("choosepic").picture = "portrait:" + std::to_string(c.character);
-  at("playzxm").text = who->name;
+  at(C::Portrait).picture = "portrait:" + std::to_string(c.character);
+  at(C::CharacterName).text = who->name;
   const Size size = figureSize(c.character);
-  Control& fig = at("bigrw");
+  Control& fig = at(C::Figure);
   fig.picture = "figure:" + std::to_string(c.character);
   fig.width = size.width;
   fig.height = size.height;
   fig.top = FIGURE_FLOOR - size.height;
   fig.left = FIGURE_CENTRE - size.width / 2;
-  Control& floor = at("Line1");
+  Control& floor = at(C::Floor);
   floor.x1 = fig.left;
   floor.x2 = fig.left + fig.width;
   floor.y1 = floor.y2 = FIGURE_FLOOR;
-  at("menpai_js").text = who->race;
-  at("menpai_js2").text = who->race;
-  at("playerct").text = animationFile(who->animationLetter, 0);
+  at(C::Race).text = who->race;
+  at(C::RaceShadow).text = who->race;
+  at(C::AnimationFile).text = animationFile(who->animationLetter, 0);
 }
 
-void ComeScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
+void ComeScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
   if (!isLeftClick(e)) return;
-  if (control == "rw") {
-    selectCharacter(g.state(), index);
-  } else if (control == "rw_s") {
-    selectPet(g.state(), index);
-  } else if (control == "menpaia") {
-    selectSect(g.state(), index);
-  } else if (control == "enter") {
-    confirm(g);  // may discard this screen: nothing may follow it here
-  } else if (control == "cancel") {
-    cancel(g);
+  switch (C(control)) {
+    case C::Character:
+      selectCharacter(g.state(), index);
+      break;
+    case C::Pet:
+      selectPet(g.state(), index);
+      break;
+    case C::SectOption:
+      selectSect(g.state(), index);
+      break;
+    case C::Confirm:
+      confirm(g);  // may discard this screen: nothing may follow it here
+      break;
+    case C::Cancel:
+      cancel(g);
+      break;
+    default:
+      break;
   }
 }
 
 void ComeScreen::onCloseBox(Game& g) { cancel(g); }
 
 void ComeScreen::confirm(Game& g) {
-  const NameCheck checked = checkName(at("Text1").text);
+  const NameCheck checked = checkName(at(C::Name).text);
   if (!checked.name) {
     g.inform(checked.refusal);
-    at("Text1").text.clear();
+    at(C::Name).text.clear();
     return;
   }
   if (!g.state().creation) return;

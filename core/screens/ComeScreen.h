@@ -5,11 +5,35 @@
 
 namespace zxj {
 
+enum class ComeControl : ControlId {
+  Portrait = FIRST_OWN_CONTROL,  // choosepic: the chosen character's portrait
+  CharacterName,                 // playzxm
+  Figure,                        // bigrw: the chosen character standing
+  Floor,                         // Line1: the line the figure stands on
+  RaceCaption,                   // Label1 种族
+  Race,                          // menpai_js
+  RaceShadow,                    // menpai_js2: its shadow
+  SectCaption,                   // Label2 门派
+  Sect,                          // playermenpai: the chosen sect
+  CharactersCaption,             // Label3 选择人物
+  Character,                     // rw(1..12)
+  PetsCaption,                   // Label4 选择宠物
+  Pet,                           // rw_s(1..4)
+  ChosenPet,                     // choose_pet
+  SectsCaption,                  // Label5 选择门派
+  SectOption,                    // menpaia(1..3)
+  NameCaption,                   // Label6 名字
+  Name,                          // Text1: the name typed
+  Confirm,                       // enter 确定
+  Cancel,                        // cancel 取消
+  AnimationFile,                 // playerct: hidden, the figure's animation file
+};
+
 class ComeScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Come;
   ComeScreen();
-  void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
+  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
   void onCloseBox(Game& g) override;
 
   // Everything the screen shows of the choices, from the game state.
@@ -24,7 +48,7 @@ class ComeScreen : public Screen {
  private:
   void confirm(Game& g);
   void cancel(Game& g);
-  void selectIn(const std::string& row, int count, int chosen);
+  void selectIn(ComeControl row, int count, int chosen);
 };
 
 }  // namespace zxj

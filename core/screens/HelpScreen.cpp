@@ -65,7 +65,15 @@ std::string helpText() {
   return text;
 }
 
-HelpScreen::HelpScreen() : Screen(ID) {
+namespace {
+using C = HelpControl;
+constexpr ControlName NAMES[] = {
+    {C::Text, "Text1"},     {C::Picture, "Image1"}, {C::Close, "Image2"},  {C::Bonus, "Image3"},
+    {C::Credit1, "Label1"}, {C::Credit2, "Label2"}, {C::Credit3, "Label3"},
+};
+}  // namespace
+
+HelpScreen::HelpScreen() : Screen(ID, NAMES) {
   // Built once, when the screen is first made; it stays for the whole run.
   Control text = makeControl("Text1", -1, ControlKind::TextArea, 120, 360, 5175, 3735);
   text.text = helpText();
@@ -84,17 +92,17 @@ HelpScreen::HelpScreen() : Screen(ID) {
   add(credit("Label3", "祝您游戏愉快！", 5340));
 }
 
-void HelpScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
-  const bool closesOnRight =
-      control == BACKGROUND || control == "Image1" || control == "Label1" || control == "Label2";
+void HelpScreen::onMouse(Game& g, ControlId control, int, const MouseEvent& e) {
+  const bool closesOnRight = control == SharedControl::Background || C(control) == C::Picture ||
+                             C(control) == C::Credit1 || C(control) == C::Credit2;
   if (isRightPress(e) && closesOnRight) {
     g.hide(ID);
     return;
   }
   if (!isLeftClick(e)) return;
-  if (control == "Image2") {
+  if (C(control) == C::Close) {
     g.hide(ID);
-  } else if (control == "Image3") {
+  } else if (C(control) == C::Bonus) {
     helpBonus(g.state());
   }
 }

@@ -9,11 +9,21 @@ namespace zxj {
 // The help text: its 42 lines, each preceded by CR LF.
 std::string helpText();
 
+enum class HelpControl : ControlId {
+  Text = FIRST_OWN_CONTROL,  // Text1: the help text
+  Picture,                   // Image1: the picture beside it
+  Close,                     // Image2
+  Bonus,                     // Image3: the invisible spot under the text
+  Credit1,                   // Label1..Label3: the lines at the bottom
+  Credit2,
+  Credit3,
+};
+
 class HelpScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Help;
   HelpScreen();
-  void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
+  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
   void onCloseBox(Game& g) override;
 };
 

@@ -16,10 +16,11 @@ namespace {
 constexpr int REST_LEFT = 1200, REST_TOP = 6840;
 
 bool isPanelControl(const Control& c) {
-  return c.name == "backpic" || c.name == "sx_good" || (c.name == "sxshow" && c.index >= 0 && c.index < PANEL_LINES);
+  return c.id == SharedControl::PanelBack || c.id == SharedControl::PanelIcon ||
+         (c.id == SharedControl::PanelLine && c.index >= 0 && c.index < PANEL_LINES);
 }
 
-Control* line(Screen& s, int i) { return s.find("sxshow", i); }
+Control* line(Screen& s, int i) { return s.find(SharedControl::PanelLine, i); }
 
 const std::string* describedItem(const GameState& st, PanelVariant v, int slot) {
   if (v == PanelVariant::MainEquipment) {
@@ -30,7 +31,9 @@ const std::string* describedItem(const GameState& st, PanelVariant v, int slot) 
   return item && !item->empty() ? item : nullptr;
 }
 
-const char* pictureName(PanelVariant v) { return v == PanelVariant::MainEquipment ? "ongoods" : "playergoods"; }
+SharedControl pictureOf(PanelVariant v) {
+  return v == PanelVariant::MainEquipment ? SharedControl::Worn : SharedControl::Bag;
+}
 
 void place(Control& c, const Rect& r) {
   c.left = r.left;
@@ -41,15 +44,15 @@ void place(Control& c, const Rect& r) {
 
 // Puts the background, the icon and every line where the geometry says.
 void placePanel(Screen& s, const PanelGeometry& g) {
-  if (Control* c = s.find("backpic")) place(*c, g.background);
-  if (Control* c = s.find("sx_good")) place(*c, g.icon);
+  if (Control* c = s.find(SharedControl::PanelBack)) place(*c, g.background);
+  if (Control* c = s.find(SharedControl::PanelIcon)) place(*c, g.icon);
   for (int i = 0; i < PANEL_LINES; ++i)
     if (Control* c = line(s, i)) place(*c, g.lines[static_cast<std::size_t>(i)]);
 }
 
 void setPanelVisible(Screen& s, bool backVisible, int linesShown) {
-  for (const char* n : {"backpic", "sx_good"})
-    if (Control* c = s.find(n)) c->visible = backVisible;
+  for (SharedControl id : {SharedControl::PanelBack, SharedControl::PanelIcon})
+    if (Control* c = s.find(id)) c->visible = backVisible;
   for (int i = 0; i < PANEL_LINES; ++i)
     if (Control* c = line(s, i)) c->visible = i < linesShown;
 }
@@ -88,8 +91,8 @@ void addDescriptionPanel(Screen& s) {
 void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e) {
   const std::string* item = describedItem(g.state(), v, slot);
   if (!item) return;
-  const Control* pic = s.find(pictureName(v), slot);
-  if (!pic || !s.find("backpic")) return;
+  const Control* pic = s.find(pictureOf(v), slot);
+  if (!pic || !s.find(SharedControl::PanelBack)) return;
 
   PanelPress p;
   p.picture = {pic->left, pic->top, pic->width, pic->height};
@@ -99,7 +102,7 @@ void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e
   p.clientWidth = s.width;
   p.clientHeight = s.height;
   const PanelGeometry geometry = panelGeometry(p, *item);
-  if (Control* back = s.find("backpic")) place(*back, geometry.background);
+  if (Control* back = s.find(SharedControl::PanelBack)) place(*back, geometry.background);
   setPanelVisible(s, true, geometry.linesShown);
   showItemDescription(g, s, v, slot);
 }
@@ -108,12 +111,12 @@ void releaseItem(Screen& s) { setPanelVisible(s, false, 0); }
 
 void showItemDescription(Game& g, Screen& s, PanelVariant v, int slot) {
   const std::string* found = describedItem(g.state(), v, slot);
-  const Control* back = s.find("backpic");
-  Control* icon = s.find("sx_good");
+  const Control* back = s.find(SharedControl::PanelBack);
+  Control* icon = s.find(SharedControl::PanelIcon);
   if (!found || !back || !icon) return;
   const std::string item = *found;
   placePanel(s, panelAt(back->left, back->top, item));
-  if (const Control* pic = s.find(pictureName(v), slot)) icon->picture = pic->picture;
+  if (const Control* pic = s.find(pictureOf(v), slot)) icon->picture = pic->picture;
   const PanelTexts texts = describeItem(item, v == PanelVariant::Shop, mainTexts(g.state()).yx_name);
   for (int i = 0; i < PANEL_LINES; ++i)
     if (Control* c = line(s, i); c && texts[static_cast<std::size_t>(i)]) c->text = *texts[static_cast<std::size_t>(i)];

@@ -9,7 +9,11 @@ namespace zxj {
 
 namespace {
 
-const std::string JISI = "jisi";
+using C = LuckyControl;
+constexpr ControlName NAMES[] = {
+    {C::Activity, "activity"}, {C::Light, "light"},     {C::StartStop, "Command1"},
+    {C::Outcome1, "Label1"},   {C::Outcome2, "Label2"}, {C::Close, "Image1"},
+};
 
 // Lights on a hexagon around Command1, in the order top, upper left, lower
 // left, bottom, lower right, upper right; each activity name sits beside
@@ -29,7 +33,7 @@ const Spot SPOTS[LUCKY_ACTIVITIES] = {
 
 }  // namespace
 
-LuckyScreen::LuckyScreen() : Screen(ID) {
+LuckyScreen::LuckyScreen() : Screen(ID, NAMES) {
   for (int i = 1; i <= LUCKY_ACTIVITIES; ++i) {
     const Spot& s = SPOTS[i - 1];
     Control name = makeLabel("activity", LUCKY_ACTIVITY_LIST[i - 1].name, s.nameLeft, s.nameTop, NAME_WIDTH,
@@ -55,58 +59,58 @@ LuckyScreen::LuckyScreen() : Screen(ID) {
 }
 
 void LuckyScreen::setCaption(const std::string& text) {
-  Control& c = at("Command1");
+  Control& c = at(C::StartStop);
   c.text = text;
   c.picture = "btn:" + text;
 }
 
 void LuckyScreen::hideLights() {
-  for (int i = 1; i <= LUCKY_ACTIVITIES; ++i) at("light", i).visible = false;
+  for (int i = 1; i <= LUCKY_ACTIVITIES; ++i) at(C::Light, i).visible = false;
 }
 
-void LuckyScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
-  if (control == "Command1" && isLeftClick(e)) {
+void LuckyScreen::onMouse(Game& g, ControlId control, int, const MouseEvent& e) {
+  if (C(control) == C::StartStop && isLeftClick(e)) {
     if (g.state().luckyRunning)
       stopRun(g);
     else
       startRun(g);
-  } else if (control == "Image1" && isLeftClick(e)) {
+  } else if (C(control) == C::Close && isLeftClick(e)) {
     g.hide(ID);
-  } else if (control == BACKGROUND && isRightPress(e)) {
+  } else if (control == SharedControl::Background && isRightPress(e)) {
     g.hide(ID);
   }
 }
 
 void LuckyScreen::onCloseBox(Game& g) { g.hide(ID); }
 
-void LuckyScreen::onTick(Game& g, const std::string& t) {
-  if (t != JISI) return;
+void LuckyScreen::onTick(Game& g, TimerId t) {
+  if (t != TimerId::LuckyLight) return;
   hideLights();
-  if (Control* c = find("light", g.random().draw(LUCKY_ACTIVITIES))) c->visible = true;
+  if (Control* c = find(C::Light, g.random().draw(LUCKY_ACTIVITIES))) c->visible = true;
 }
 
 void LuckyScreen::startRun(Game& g) {
-  at("Label1").text.clear();
-  at("Label2").text.clear();
+  at(C::Outcome1).text.clear();
+  at(C::Outcome2).text.clear();
   if (!payLuckyWork(g.state())) {
-    at("Label1").text = LUCKY_NOT_ENOUGH;
+    at(C::Outcome1).text = LUCKY_NOT_ENOUGH;
     return;
   }
   showStamina(g.state());
-  timer(JISI)->running = true;
+  timer(TimerId::LuckyLight)->running = true;
   g.state().luckyRunning = true;
 }
 
 void LuckyScreen::stopRun(Game& g) {
   g.state().luckyRunning = false;
-  timer(JISI)->running = false;
+  timer(TimerId::LuckyLight)->running = false;
   hideLights();
   const int k = g.random().draw(LUCKY_ACTIVITIES);
-  if (Control* c = find("light", k)) c->visible = true;
+  if (Control* c = find(C::Light, k)) c->visible = true;
   const int m = g.random().draw(LUCKY_LUCK);
   const LuckyOutcome o = luckyOutcome(k, m, g.state().money);
-  at("Label1").text = o.line1;
-  at("Label2").text = o.line2;
+  at(C::Outcome1).text = o.line1;
+  at(C::Outcome2).text = o.line2;
   const LuckyChange c = applyLuckyOutcome(g.state(), o);
   if (c.money) showMoney(g.state());
   if (c.stamina) showStamina(g.state());
@@ -119,7 +123,7 @@ void LuckyScreen::sync(Game& g) { setCaption(g.state().luckyRunning ? LUCKY_STOP
 void openLuckyWork(Game& g) {
   auto& s = g.ensure<LuckyScreen>();
   s.hideLights();
-  s.timer(JISI)->running = false;
+  s.timer(TimerId::LuckyLight)->running = false;
   g.show(ScreenId::Lucky, true);
 }
 

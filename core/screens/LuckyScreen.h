@@ -3,13 +3,23 @@
 
 namespace zxj {
 
-// 幸运打工: the wheel of six lights around the start/stop button.
+enum class LuckyControl : ControlId {
+  Activity = FIRST_OWN_CONTROL,  // activity(1..6): the activities' names
+  Light,                         // light(1..6): the light beside each
+  StartStop,                     // Command1 开始 / 停止
+  Outcome1,                      // Label1, Label2: what the run brought
+  Outcome2,
+  Close,                         // Image1
+};
+
+// 幸运打工 (screen `dagong`): the wheel of six lights around the start/stop
+// button.
 class LuckyScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Lucky;
   LuckyScreen();
-  void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
-  void onTick(Game& g, const std::string& timer) override;
+  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
+  void onTick(Game& g, TimerId timer) override;
   void onCloseBox(Game& g) override;
   void sync(Game& g) override;
 

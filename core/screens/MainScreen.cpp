@@ -21,9 +21,11 @@ const std::string QUIT_QUESTION = "真的要退出游戏吗？";
 const std::string RESTART_QUESTION = "您确定要重新开始游戏吗？";
 const std::string LOAD_QUESTION = "你确认要读取记录吗？没保存的数据将会丢失！";
 
+using C = MainControl;
+
 }  // namespace
 
-MainScreen::MainScreen() : Screen(ID) {
+MainScreen::MainScreen() : Screen(ID, MAIN_CONTROL_NAMES) {
   // Character: portrait, decoration, animated figure, close mark.
   add(makePicture("playerpic_j", -1, "", 800, 495, 1935, 1755));
   add(makePicture("Image1", -1, "deco:main1", 2880, 480, 345, 2415));
@@ -80,7 +82,8 @@ MainScreen::MainScreen() : Screen(ID) {
   const char* stats[6] = {"yx_mz", "yx_sh", "yx_fy", "yx_sd", "yx_db", "yx_mg"};
   const int statTops[6] = {3840, 4190, 4520, 4880, 5220, 5550};
   for (int i = 0; i < 6; ++i) add(makeLabel(stats[i], "", 7800, statTops[i], 420, LABEL_H, {colour::PARCHMENT}));
-  for (int i = 0; i < 5; ++i) add(makeLabel(ATTRIBUTE_LABELS[i], "", 9240, statTops[i], 315, LABEL_H, {std::nullopt}));
+  for (int i = 0; i < 5; ++i)
+    add(makeLabel(std::string(mainControlName(ATTRIBUTE_CONTROLS[static_cast<std::size_t>(i)])), "", 9240, statTops[i], 315, LABEL_H, {std::nullopt}));
   add(makeLabel("yx_ql", "", 9120, 5550, 420, LABEL_H, {colour::PARCHMENT}));
 
   add(makePicture("Image13", -1, "deco:main13", 10080, 4800, 135, 135));
@@ -111,11 +114,11 @@ MainScreen::MainScreen() : Screen(ID) {
 }
 
 void MainScreen::onPointButton(Game& g, bool add, int i, const MouseEvent& e) {
-  const std::string key = std::string(add ? "point1" : "point2") + "(" + std::to_string(i) + ")";
-  Timer* t = timer(add ? "point_1" : "point_2");
+  const PointButton key{add, i};
+  Timer* t = timer(add ? TimerId::PointAdd : TimerId::PointRemove);
   switch (e.kind) {
     case MouseKind::Press:
-      refusedPress_.clear();
+      refusedPress_.reset();
       if (anythingWorn(g.state())) {
         refusedPress_ = key;
         g.inform(POINTS_WHILE_WORN);
@@ -131,7 +134,7 @@ void MainScreen::onPointButton(Game& g, bool add, int i, const MouseEvent& e) {
       if (e.button != MouseButton::Left) return;
       // A refused press already told the player; its click stays silent.
       const bool told = refusedPress_ == key;
-      refusedPress_.clear();
+      refusedPress_.reset();
       if (anythingWorn(g.state())) {
         if (!told) g.inform(POINTS_WHILE_WORN);
         return;
@@ -148,14 +151,14 @@ void MainScreen::onPointButton(Game& g, bool add, int i, const MouseEvent& e) {
   }
 }
 
-void MainScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
-  if (control == "point1" || control == "point2") {
-    onPointButton(g, control == "point1", index, e);
+void MainScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
+  if (C(control) == C::AddPoint || C(control) == C::RemovePoint) {
+    onPointButton(g, C(control) == C::AddPoint, index, e);
     return;
   }
-  refusedPress_.clear();
+  refusedPress_.reset();
 
-  if (control == "playergoods") {
+  if (control == SharedControl::Bag) {
     if (bagEvent(g, *this, PanelVariant::MainInventory, index, e)) {
       const ItemMove m = wearItem(g.state(), index);
       // The frame named a slot whose item has just moved.
@@ -164,7 +167,7 @@ void MainScreen::onMouse(Game& g, const std::string& control, int index, const M
     }
     return;
   }
-  if (control == "ongoods") {
+  if (control == SharedControl::Worn) {
     switch (e.kind) {
       case MouseKind::Click: break;
       case MouseKind::DblClick:
@@ -177,41 +180,62 @@ void MainScreen::onMouse(Game& g, const std::string& control, int index, const M
   }
 
   if (!isLeftClick(e)) return;
-  if (control == "shop") {
-    openShop(g);
-  } else if (control == "make") {
-    openBench(g);
-  } else if (control == "throw") {
-    discardFramed(g, *this);
-  } else if (control == "help") {
-    openHelp(g);
-  } else if (control == "dagongs") {
-    openLuckyWork(g);
-  } else if (control == "playch") {
-    openTitles(g);
-  } else if (control == "changpoints") {
-    if (const std::string refusal = commitPoints(g.state()); !refusal.empty()) g.inform(refusal);
-  } else if (control == "save1") {
-    openSaveScreen(g);
-  } else if (control == "load1") {
-    if (g.ask(LOAD_QUESTION)) openLoadFromMain(g);
-  } else if (control == "restart") {
-    if (g.ask(RESTART_QUESTION)) {
-      g.hide(ScreenId::Main);
-      g.show(ScreenId::Start, false);
-    }
-  } else if (control == "exit" || control == "Image2") {
-    if (g.ask(QUIT_QUESTION)) g.quit();
+  switch (C(control)) {
+    case C::Shop:
+      openShop(g);
+      break;
+    case C::Bench:
+      openBench(g);
+      break;
+    case C::Discard:
+      discardFramed(g, *this);
+      break;
+    case C::Help:
+      openHelp(g);
+      break;
+    case C::LuckyWork:
+      openLuckyWork(g);
+      break;
+    case C::Titles:
+      openTitles(g);
+      break;
+    case C::CommitPoints:
+      if (const std::string refusal = commitPoints(g.state()); !refusal.empty()) g.inform(refusal);
+      break;
+    case C::Save:
+      openSaveScreen(g);
+      break;
+    case C::Load:
+      if (g.ask(LOAD_QUESTION)) openLoadFromMain(g);
+      break;
+    case C::Restart:
+      if (g.ask(RESTART_QUESTION)) {
+        g.hide(ScreenId::Main);
+        g.show(ScreenId::Start, false);
+      }
+      break;
+    case C::Exit:
+    case C::Close:
+      if (g.ask(QUIT_QUESTION)) g.quit();
+      break;
+    default:
+      break;
   }
 }
 
-void MainScreen::onTick(Game& g, const std::string& name) {
-  if (name == "rqtime") {
-    regenerationTick(g.state());
-  } else if (name == "point_1") {
-    addPointStep(g.state(), addAttrIndex);
-  } else if (name == "point_2") {
-    removePointStep(g.state(), removeAttrIndex);
+void MainScreen::onTick(Game& g, TimerId timer) {
+  switch (timer) {
+    case TimerId::Regeneration:
+      regenerationTick(g.state());
+      break;
+    case TimerId::PointAdd:
+      addPointStep(g.state(), addAttrIndex);
+      break;
+    case TimerId::PointRemove:
+      removePointStep(g.state(), removeAttrIndex);
+      break;
+    default:
+      break;
   }
 }
 
@@ -223,13 +247,13 @@ void MainScreen::showItemMove(Game& g, const ItemMove& m) {
 }
 
 void MainScreen::showLoadedCharacter(int character) {
-  at("playerpic_j").picture = "portrait:" + std::to_string(character);
+  at(C::Portrait).picture = "portrait:" + std::to_string(character);
   // A bag slot chosen in the game before names nothing in this one.
   hideFrame(*this);
 }
 
 void MainScreen::showNewCharacter(int character, int pet) {
-  at("playerpet").picture = "pet:" + std::to_string(pet);
+  at(C::Pet).picture = "pet:" + std::to_string(pet);
   showLoadedCharacter(character);
   left = screenInfo(ID).left;
   top = screenInfo(ID).top;
@@ -240,18 +264,18 @@ void MainScreen::sync(Game& g) {
   const MainTexts d = mainTexts(g.state());
   caption = d.caption;
   for (const auto& l : MAIN_TEXT_LABELS) at(l.control).text = d.*l.text;
-  Control& ch = at("playerch");
+  Control& ch = at(C::Title);
   ch.text = d.playerch;
   ch.visible = d.playerchVisible;
   for (int k = 1; k <= 5; ++k) {
-    Control& c = at(ATTRIBUTE_LABELS[k - 1]);
+    Control& c = at(ATTRIBUTE_CONTROLS[static_cast<std::size_t>(k - 1)]);
     c.text = d.attr.get(k, "");
     c.color = d.attrColour.get(k, std::nullopt);
   }
-  at("playerpic_d").text = g.animationPath();
+  at(C::Figure).text = g.animationPath();
   showBag(*this, g.state());
   for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
-    Control& c = at("ongoods", j);
+    Control& c = at(SharedControl::Worn, j);
     const std::string& item = g.state().equipment.get(j, EMPTY_EQUIPMENT);
     c.visible = item != EMPTY_EQUIPMENT;
     if (c.visible) c.picture = itemIconKey(itemKind(item));

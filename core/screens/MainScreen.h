@@ -1,21 +1,21 @@
 #pragma once
 // The main window: the hub of a running game. Created once, at the first new
 // game or load, and never discarded; restart and load only hide it.
+#include <optional>
+
 #include "items/Inventory.h"
 #include "outfit/Wearing.h"
+#include "screens/MainControls.h"
 #include "screens/Screen.h"
 
 namespace zxj {
-
-// The five attribute labels in button order: 体质 魔力 力量 耐力 敏捷.
-inline const char* const ATTRIBUTE_LABELS[5] = {"yx_tz", "yx_ml", "yx_ll", "yx_nl", "yx_mj"};
 
 class MainScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Main;
   MainScreen();
-  void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
-  void onTick(Game& g, const std::string& timer) override;
+  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
+  void onTick(Game& g, TimerId timer) override;
   void onCloseBox(Game& g) override;
   void sync(Game& g) override;
 
@@ -32,7 +32,12 @@ class MainScreen : public Screen {
   void onPointButton(Game& g, bool add, int i, const MouseEvent& e);
   void showItemMove(Game& g, const ItemMove& m);
   // The point button whose press was refused; its click stays silent.
-  std::string refusedPress_;
+  struct PointButton {
+    bool add = false;
+    int attribute = 0;
+    bool operator==(const PointButton&) const = default;
+  };
+  std::optional<PointButton> refusedPress_;
 };
 
 }  // namespace zxj

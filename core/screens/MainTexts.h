@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "screens/MainControls.h"
 #include "state/GameState.h"
 
 namespace zxj {
@@ -29,15 +30,18 @@ struct MainTexts {
 
 // The main window's plain text labels and the text each one shows.
 struct MainTextLabel {
-  const char* control;
+  MainControl control;
   std::string MainTexts::*text;
 };
 inline constexpr MainTextLabel MAIN_TEXT_LABELS[] = {
-    {"yx_name", &MainTexts::yx_name},   {"yx_menpai", &MainTexts::yx_menpai}, {"yx_ql", &MainTexts::yx_ql},
-    {"yx_blood", &MainTexts::yx_blood}, {"yx_magic", &MainTexts::yx_magic},   {"yx_mz", &MainTexts::yx_mz},
-    {"yx_sh", &MainTexts::yx_sh},       {"yx_fy", &MainTexts::yx_fy},         {"yx_sd", &MainTexts::yx_sd},
-    {"yx_db", &MainTexts::yx_db},       {"yx_mg", &MainTexts::yx_mg},         {"yx_hl", &MainTexts::yx_hl},
-    {"yx_tl", &MainTexts::yx_tl},       {"yx_rq", &MainTexts::yx_rq},         {"playermoney", &MainTexts::playermoney},
+    {MainControl::Name, &MainTexts::yx_name},       {MainControl::Sect, &MainTexts::yx_menpai},
+    {MainControl::FreePoints, &MainTexts::yx_ql},   {MainControl::Blood, &MainTexts::yx_blood},
+    {MainControl::Magic, &MainTexts::yx_magic},     {MainControl::Hit, &MainTexts::yx_mz},
+    {MainControl::Damage, &MainTexts::yx_sh},       {MainControl::Defence, &MainTexts::yx_fy},
+    {MainControl::Speed, &MainTexts::yx_sd},        {MainControl::Dodge, &MainTexts::yx_db},
+    {MainControl::Spirit, &MainTexts::yx_mg},       {MainControl::Vitality, &MainTexts::yx_hl},
+    {MainControl::Stamina, &MainTexts::yx_tl},      {MainControl::Popularity, &MainTexts::yx_rq},
+    {MainControl::Money, &MainTexts::playermoney},
 };
 
 // The main window's caption once a character plays.

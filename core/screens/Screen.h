@@ -4,7 +4,10 @@
 // forward mouse events to the Game; every decision is taken here in core.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "screens/ScreenTable.h"
@@ -35,8 +38,44 @@ struct Font {
 
 enum class Align { Left, Center, Right };
 
+// Which control of its screen a control is. Each screen numbers its own
+// controls with an enum of its own whose values start at FIRST_OWN_CONTROL;
+// the values below it are the controls several screens share.
+using ControlId = uint16_t;
+enum class SharedControl : ControlId {
+  Background,   // the screen's own background
+  FrameTop,     // Line1..Line4: the selection frame
+  FrameLeft,
+  FrameBottom,
+  FrameRight,
+  Bag,          // playergoods(1..24)
+  PanelBack,    // backpic: the description panel's plate
+  PanelIcon,    // sx_good: its item picture
+  PanelLine,    // sxshow(0..10): its lines
+  Worn,         // ongoods(1..6): the worn items of the main window
+};
+inline constexpr ControlId FIRST_OWN_CONTROL = 16;
+// A control that no screen table names (a view test's own screen).
+inline constexpr ControlId UNNAMED_CONTROL = 0xFFFF;
+
+template <class E>
+constexpr ControlId controlId(E e) {
+  return static_cast<ControlId>(e);
+}
+constexpr bool operator==(ControlId id, SharedControl s) { return id == controlId(s); }
+
+// One row of a screen's table of control names: the names are how the
+// replay driver, the dumps and the views speak of a control.
+struct ControlName {
+  ControlId id;
+  std::string_view name;
+  template <class E>
+  constexpr ControlName(E e, std::string_view n) : id(controlId(e)), name(n) {}
+};
+
 struct Control {
   std::string name;
+  ControlId id = UNNAMED_CONTROL;  // from the screen's table when added
   int index = -1;  // -1: not part of a row
   ControlKind kind = ControlKind::Label;
   std::string text;
@@ -78,6 +117,7 @@ struct Timer {
   std::string name;
   int intervalMs = 0;
   bool running = false;
+  TimerId id{};
 };
 
 // A control of `kind` on a rectangle in twips; index -1 for a single control.
@@ -101,8 +141,9 @@ inline const std::string BACKGROUND = "background";
 class Screen {
  public:
   explicit Screen(std::string name) : name_(std::move(name)) {}
-  // A screen of the game: its name, caption and timers from the table.
-  explicit Screen(ScreenId id);
+  // A screen of the game: its name, caption and timers from the table;
+  // `names` names its own controls (the shared ones are known to all).
+  explicit Screen(ScreenId id, std::span<const ControlName> names = {});
   virtual ~Screen() = default;
 
   const std::string& name() const { return name_; }
@@ -122,16 +163,39 @@ class Screen {
   // Width and height back to the table's (a screen of the game only).
   void restoreSize();
 
+  // Adds a control; a screen of the game knows it by its table (a name
+  // missing from the table is a fault of the screen and throws).
   Control& add(Control c);
-  Control* find(const std::string& name, int index = -1);
-  const Control* find(const std::string& name, int index = -1) const;
-  // Control lookup that must succeed (the screen built it).
-  Control& at(const std::string& name, int index = -1);
-  Timer* timer(const std::string& name);
+  // By name: for the driver, the dumps and the views.
+  Control* find(std::string_view name, int index = -1);
+  const Control* find(std::string_view name, int index = -1) const;
+  // By identity: for the screen's own rules.
+  Control* find(ControlId id, int index = -1);
+  const Control* find(ControlId id, int index = -1) const;
+  template <class E>
+    requires std::is_enum_v<E>
+  Control* find(E id, int index = -1) {
+    return find(controlId(id), index);
+  }
+  // Control lookup that must succeed (the screen built it); throws
+  // std::logic_error otherwise.
+  Control& at(ControlId id, int index = -1);
+  Control& at(std::string_view name, int index = -1);
+  template <class E>
+    requires std::is_enum_v<E>
+  Control& at(E id, int index = -1) {
+    return at(controlId(id), index);
+  }
+  Timer* timer(TimerId id);
+  Timer* timer(std::string_view name);
+  // The identity a name has on this screen; nullopt when it has none.
+  std::optional<ControlId> idOf(std::string_view name) const;
+  // The name of an identity on this screen; "" when it has none.
+  std::string_view nameOf(ControlId id) const;
 
   // Handlers; the Game calls them only while the screen may take input.
-  virtual void onMouse(Game&, const std::string& /*control*/, int /*index*/, const MouseEvent&) {}
-  virtual void onTick(Game&, const std::string& /*timer*/) {}
+  virtual void onMouse(Game&, ControlId /*control*/, int /*index*/, const MouseEvent&) {}
+  virtual void onTick(Game&, TimerId) {}
   // The window's own close box.
   virtual void onCloseBox(Game&) {}
   // Brings the controls that follow from GameState up to date before a
@@ -140,6 +204,7 @@ class Screen {
 
  private:
   std::string name_;
+  std::span<const ControlName> names_;
 };
 
 // Adds the four hidden lines Line1..Line4 of a selection frame.

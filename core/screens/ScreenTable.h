@@ -33,7 +33,15 @@ const ScreenInfo* screenInfo(std::string_view name);
 std::unique_ptr<Screen> makeScreen(ScreenId id);
 std::unique_ptr<Screen> makeScreen(std::string_view name);
 
+enum class TimerId {
+  Regeneration,  // rqtime
+  PointAdd,      // point_1: + held
+  PointRemove,   // point_2: − held
+  LuckyLight,    // jisi: the lucky-work light
+};
+
 struct TimerInfo {
+  TimerId id;
   const char* name;
   ScreenId screen;
   int intervalMs;
@@ -41,10 +49,10 @@ struct TimerInfo {
 };
 
 inline constexpr std::array<TimerInfo, 4> TIMERS = {{
-    {"rqtime", ScreenId::Main, 3000, true},     // regeneration
-    {"point_1", ScreenId::Main, 100, false},    // + held
-    {"point_2", ScreenId::Main, 100, false},    // − held
-    {"jisi", ScreenId::Lucky, 100, false},      // the lucky-work light
+    {TimerId::Regeneration, "rqtime", ScreenId::Main, 3000, true},
+    {TimerId::PointAdd, "point_1", ScreenId::Main, 100, false},
+    {TimerId::PointRemove, "point_2", ScreenId::Main, 100, false},
+    {TimerId::LuckyLight, "jisi", ScreenId::Lucky, 100, false},
 }};
 
 // nullptr for a name that is no timer.

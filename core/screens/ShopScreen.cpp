@@ -21,11 +21,19 @@ constexpr int SIDE_LEFT = 6000, BUTTON_W = 1080, BUTTON_H = 330;
 
 constexpr Font SONG = {FontFace::Song, 10.5, false};
 
-void setText(Screen& s, const std::string& name, const std::string& text) { s.at(name).text = text; }
+using C = ShopControl;
+constexpr ControlName NAMES[] = {
+    {C::Title, "Label1"},    {C::Close, "Image1"},     {C::Wares, "shopgoods"},
+    {C::Money, "playermoney"}, {C::Price, "good_price"}, {C::Buy, "buygoods"},
+    {C::Description, "good_ms"}, {C::BagTitle, "Label2"}, {C::Discard, "throw"},
+    {C::Hint, "Label3"},
+};
+
+void setText(Screen& s, C id, const std::string& text) { s.at(id).text = text; }
 
 }  // namespace
 
-ShopScreen::ShopScreen() : BagScreen(ID) {
+ShopScreen::ShopScreen() : BagScreen(ID, NAMES) {
   add(makeLabel("Label1", "出售物品", WARE_LEFT, 150, 2400, 330, {colour::PALE_GOLD, {FontFace::Kai, 12, true}}));
   add(makePicture("Image1", -1, "close", 8040, 120, 270, 270));
 
@@ -57,29 +65,40 @@ ShopScreen::ShopScreen() : BagScreen(ID) {
   addDescriptionPanel(*this);
 }
 
-void ShopScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
-  if (control == "playergoods") {
+void ShopScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
+  if (control == SharedControl::Bag) {
     bagEvent(g, *this, PanelVariant::Shop, index, e);
-  } else if (control == BACKGROUND) {
-    if (isRightPress(e)) close(g);
-  } else if (!isLeftClick(e)) {
     return;
-  } else if (control == "shopgoods") {
-    if (const ShopEntry* entry = chooseShopEntry(g.state(), index)) {
-      // The frame is shared with the bag selection and marks whichever was
-      // clicked last; selectedSlot keeps its value.
-      drawFrame(*this, at("shopgoods", index));
-      setText(*this, "good_price", entry->priceText);
-      setText(*this, "good_ms", entry->description);
+  }
+  if (control == SharedControl::Background) {
+    if (isRightPress(e)) close(g);
+    return;
+  }
+  if (!isLeftClick(e)) return;
+  switch (C(control)) {
+    case C::Wares:
+      if (const ShopEntry* entry = chooseShopEntry(g.state(), index)) {
+        // The frame is shared with the bag selection and marks whichever was
+        // clicked last; selectedSlot keeps its value.
+        drawFrame(*this, at(C::Wares, index));
+        setText(*this, C::Price, entry->priceText);
+        setText(*this, C::Description, entry->description);
+      }
+      break;
+    case C::Buy: {
+      const Purchase p = buyItem(g.state());
+      if (p.message) setText(*this, C::Description, *p.message);
+      if (p.money) setText(*this, C::Money, *p.money);
+      break;
     }
-  } else if (control == "buygoods") {
-    const Purchase p = buyItem(g.state());
-    if (p.message) setText(*this, "good_ms", *p.message);
-    if (p.money) setText(*this, "playermoney", *p.money);
-  } else if (control == "throw") {
-    discardFramed(g, *this);
-  } else if (control == "Image1") {
-    close(g);
+    case C::Discard:
+      discardFramed(g, *this);
+      break;
+    case C::Close:
+      close(g);
+      break;
+    default:
+      break;
   }
 }
 
@@ -91,9 +110,9 @@ void ShopScreen::close(Game& g) {
 void openShop(Game& g) {
   ShopScreen& shop = g.ensure<ShopScreen>();
   // The money label is written here and after a purchase only.
-  setText(shop, "good_price", "单价：");
-  setText(shop, "playermoney", shopMoneyText(g.state().money));
-  setText(shop, "good_ms", "");
+  setText(shop, C::Price, "单价：");
+  setText(shop, C::Money, shopMoneyText(g.state().money));
+  setText(shop, C::Description, "");
   hideFrame(shop);
   g.state().selectedSlot = 0;
   shop.restoreSize();

@@ -28,13 +28,21 @@ constexpr int BUTTON_W = 1200, BUTTON_H = 450, BUTTON_TOP = 4800;
 constexpr int ACTION_LEFT = 2760, CANCEL_LEFT = 4480;
 constexpr int CLOSE_SIZE = 300, CLOSE_LEFT = 7990, CLOSE_TOP = 120;
 
+using C = SlotControl;
+constexpr ControlName SAVE_NAMES[] = {
+    {C::Slot, "savenums"}, {C::SlotCaption, "slotname"}, {C::Action, "save"}, {C::Cancel, "Image2"}, {C::Close, "Image1"},
+};
+constexpr ControlName LOAD_NAMES[] = {
+    {C::Slot, "savenums"}, {C::SlotCaption, "slotname"}, {C::Action, "load"}, {C::Cancel, "Image2"}, {C::Close, "Image1"},
+};
+
 int16_t& slotVariable(Game& g, const Screen& s) {
   return s.name() == screenInfo(ScreenId::Save).name ? g.state().saveSlot : g.state().loadSlot;
 }
 
 // Picking slot i: the green frame goes round its picture.
 void pickSlot(Game& g, Screen& s, int i) {
-  const Control* slot = s.find("savenums", i);
+  const Control* slot = s.find(C::Slot, i);
   if (!slot) return;
   drawFrame(s, *slot);
   slotVariable(g, s) = static_cast<int16_t>(i);
@@ -81,7 +89,7 @@ void loadGame(Game& g) {
 
 }  // namespace
 
-SlotScreen::SlotScreen(ScreenId id, const std::string& action, const std::string& word) : Screen(id) {
+SlotScreen::SlotScreen(ScreenId id, std::span<const ControlName> names, const std::string& word) : Screen(id, names) {
   for (int i = 1; i <= SLOT_COUNT; ++i) {
     const int x = SLOT_LEFTS[(i - 1) % 3], y = SLOT_TOPS[(i - 1) / 3];
     add(makePicture("savenums", i, "none_r", x, y, SLOT_W, SLOT_H));
@@ -97,35 +105,57 @@ SlotScreen::SlotScreen(ScreenId id, const std::string& action, const std::string
     label.align = Align::Center;
     add(label);
   }
-  add(makePicture(action, -1, "btn:" + word, ACTION_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
+  add(makePicture(std::string(nameOf(controlId(C::Action))), -1, "btn:" + word, ACTION_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
   add(makePicture("Image2", -1, "btn:取消", CANCEL_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
   add(makePicture("Image1", -1, "close", CLOSE_LEFT, CLOSE_TOP, CLOSE_SIZE, CLOSE_SIZE));
   // The frame lies on top of the slot pictures.
   addFrameLines(*this, colour::GREEN);
 }
 
-SaveScreen::SaveScreen() : SlotScreen(ID, "save", "储存") {}
+SaveScreen::SaveScreen() : SlotScreen(ID, SAVE_NAMES, "储存") {}
 
-void SaveScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
-  if (control == BACKGROUND) {
+void SaveScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
+  if (control == SharedControl::Background) {
     if (isRightPress(e)) closeSaveScreen(g);
     return;
   }
   if (!isLeftClick(e)) return;
-  if (control == "savenums") pickSlot(g, *this, index);
-  else if (control == "save") saveGame(g);
-  else if (control == "Image1" || control == "Image2") closeSaveScreen(g);
+  switch (C(control)) {
+    case C::Slot:
+      pickSlot(g, *this, index);
+      break;
+    case C::Action:
+      saveGame(g);
+      break;
+    case C::Close:
+    case C::Cancel:
+      closeSaveScreen(g);
+      break;
+    default:
+      break;
+  }
 }
 
 void SaveScreen::onCloseBox(Game& g) { closeSaveScreen(g); }
 
-LoadScreen::LoadScreen() : SlotScreen(ID, "load", "读取") {}
+LoadScreen::LoadScreen() : SlotScreen(ID, LOAD_NAMES, "读取") {}
 
-void LoadScreen::onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) {
+void LoadScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
   if (!isLeftClick(e)) return;
-  if (control == "savenums") pickSlot(g, *this, index);
-  else if (control == "load") loadGame(g);
-  else if (control == "Image1" || control == "Image2") closeLoadScreen(g);
+  switch (C(control)) {
+    case C::Slot:
+      pickSlot(g, *this, index);
+      break;
+    case C::Action:
+      loadGame(g);
+      break;
+    case C::Close:
+    case C::Cancel:
+      closeLoadScreen(g);
+      break;
+    default:
+      break;
+  }
 }
 
 void LoadScreen::onCloseBox(Game& g) { closeLoadScreen(g); }
@@ -138,7 +168,7 @@ void prepareSlotScreen(Game& g, Screen& s, std::size_t bound) {
   for (int i = 1; i <= SLOT_COUNT; ++i) {
     const auto& line = lines[static_cast<std::size_t>(i - 1)];
     const bool record = line && isRecordLine(*line, bound);
-    if (Control* c = s.find("savenums", i)) c->picture = record ? "have_r" : "none_r";
+    if (Control* c = s.find(C::Slot, i)) c->picture = record ? "have_r" : "none_r";
   }
 }
 

@@ -8,18 +8,26 @@
 
 namespace zxj {
 
+enum class SlotControl : ControlId {
+  Slot = FIRST_OWN_CONTROL,  // savenums(1..6): the slot pictures
+  SlotCaption,               // slotname(1..6) 存档一..存档六
+  Action,                    // save 储存 / load 读取
+  Cancel,                    // Image2 取消
+  Close,                     // Image1
+};
+
 class SlotScreen : public Screen {
  public:
-  // `action` is the action button's name (`save` or `load`) and `word` the
-  // word on it.
-  SlotScreen(ScreenId id, const std::string& action, const std::string& word);
+  // `names` is the screen's table (its action button is `save` or `load`)
+  // and `word` the word on that button.
+  SlotScreen(ScreenId id, std::span<const ControlName> names, const std::string& word);
 };
 
 class SaveScreen : public SlotScreen {
  public:
   static constexpr ScreenId ID = ScreenId::Save;
   SaveScreen();
-  void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
+  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
   void onCloseBox(Game& g) override;
 };
 
@@ -27,7 +35,7 @@ class LoadScreen : public SlotScreen {
  public:
   static constexpr ScreenId ID = ScreenId::Load;
   LoadScreen();
-  void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
+  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
   void onCloseBox(Game& g) override;
 };
 

@@ -5,7 +5,12 @@
 
 namespace zxj {
 
-StartScreen::StartScreen() : Screen(ID) {
+namespace {
+using C = StartControl;
+constexpr ControlName NAMES[] = {{C::NewGame, "Image2"}, {C::Continue, "Image3"}, {C::Quit, "Image4"}};
+}  // namespace
+
+StartScreen::StartScreen() : Screen(ID, NAMES) {
   const struct {
     const char* name;
     const char* caption;
@@ -16,14 +21,20 @@ StartScreen::StartScreen() : Screen(ID) {
   }
 }
 
-void StartScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
+void StartScreen::onMouse(Game& g, ControlId control, int, const MouseEvent& e) {
   if (!isLeftClick(e)) return;
-  if (control == "Image2") {
-    openCreation(g);
-  } else if (control == "Image3") {
-    openLoadFromStart(g);
-  } else if (control == "Image4") {
-    g.quit();
+  switch (C(control)) {
+    case C::NewGame:
+      openCreation(g);
+      break;
+    case C::Continue:
+      openLoadFromStart(g);
+      break;
+    case C::Quit:
+      g.quit();
+      break;
+    default:
+      break;
   }
 }
 

@@ -4,11 +4,17 @@
 
 namespace zxj {
 
+enum class StartControl : ControlId {
+  NewGame = FIRST_OWN_CONTROL,  // Image2 開始游戲
+  Continue,                     // Image3 讀取進度
+  Quit,                         // Image4 退出游戲
+};
+
 class StartScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Start;
   StartScreen();
-  void onMouse(Game& g, const std::string& control, int index, const MouseEvent& e) override;
+  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
   void onCloseBox(Game& g) override;
 };
 

@@ -7,7 +7,12 @@
 
 namespace zxj {
 
-TitleScreen::TitleScreen() : Screen(ID) {
+namespace {
+using C = TitleControl;
+constexpr ControlName NAMES[] = {{C::Heading, "Label1"}, {C::List, "chss1"}, {C::Hide, "Image1"}, {C::Close, "Image2"}};
+}  // namespace
+
+TitleScreen::TitleScreen() : Screen(ID, NAMES) {
   add(makeLabel("Label1", "我的称谓（双击选择）", 120, 120, 3735, 300,
                 {std::nullopt, {FontFace::Kai, 12, true}, Align::Center}));
 
@@ -20,22 +25,31 @@ TitleScreen::TitleScreen() : Screen(ID) {
   add(makePicture("Image2", -1, "btn:关闭", 2280, 2880, 1200, 330));
 }
 
-void TitleScreen::onMouse(Game& g, const std::string& control, int, const MouseEvent& e) {
+void TitleScreen::onMouse(Game& g, ControlId control, int, const MouseEvent& e) {
   if (e.button != MouseButton::Left) return;
-  if (control == "chss1" && e.kind == MouseKind::DblClick) {
-    const Control& list = at("chss1");
-    wearTitle(g.state(), list.selectedRow, static_cast<int>(list.rows.size()));
-  } else if (control == "Image1" && e.kind == MouseKind::Click) {
-    hideTitle(g.state());
-  } else if (control == "Image2" && e.kind == MouseKind::Click) {
-    g.hide(ID);
+  const bool click = e.kind == MouseKind::Click;
+  switch (C(control)) {
+    case C::List:
+      if (e.kind == MouseKind::DblClick) {
+        const Control& list = at(C::List);
+        wearTitle(g.state(), list.selectedRow, static_cast<int>(list.rows.size()));
+      }
+      break;
+    case C::Hide:
+      if (click) hideTitle(g.state());
+      break;
+    case C::Close:
+      if (click) g.hide(ID);
+      break;
+    default:
+      break;
   }
 }
 
 void TitleScreen::onCloseBox(Game& g) { g.hide(ID); }
 
 void TitleScreen::showTitles(const GameState& s) {
-  Control& list = at("chss1");
+  Control& list = at(C::List);
   list.rows.clear();
   list.selectedRow = -1;
   for (int i = 1; i <= TITLE_COUNT; ++i) list.rows.push_back(s.titles.get(i, ""));

@@ -11,8 +11,8 @@ namespace {
 class CharacterPoints : public ::testing::Test {
  protected:
   void SetUp() override { newGame(t, 3, 1); }  // 逍遥生, 大唐官府, all 165
-  std::string label(int k) { return text(t, "main", ATTRIBUTE_LABELS[k - 1]); }
-  Colour colour(int k) { return t.control("main", ATTRIBUTE_LABELS[k - 1]).color; }
+  std::string label(int k) { return text(t, "main", attributeLabel(k - 1)); }
+  Colour colour(int k) { return t.control("main", attributeLabel(k - 1)).color; }
   std::string free() { return text(t, "main", "yx_ql"); }
   bool running(const char* timer) { return t.game.screen("main")->timer(timer)->running; }
   TestGame t;

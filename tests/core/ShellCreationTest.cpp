@@ -69,7 +69,7 @@ TEST(ShellCreation, NewGameForEachRaceAndGender) {
     EXPECT_EQ(text(t, "main", "yx_name"), "无名 氏");
     EXPECT_EQ(text(t, "main", "yx_menpai"), c.sect);
     for (int k = 0; k < 5; ++k)
-      EXPECT_EQ(text(t, "main", ATTRIBUTE_LABELS[k]), std::to_string(c.bases[k])) << ATTRIBUTE_LABELS[k];
+      EXPECT_EQ(text(t, "main", attributeLabel(k)), std::to_string(c.bases[k])) << attributeLabel(k);
     const std::pair<const char*, const char*> stats[] = {
         {"yx_blood", c.blood}, {"yx_magic", c.magic}, {"yx_mz", c.hit}, {"yx_sh", c.damage},
         {"yx_fy", c.defence},  {"yx_sd", c.speed},    {"yx_db", c.dodge}, {"yx_mg", c.spirit}};

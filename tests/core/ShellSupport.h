@@ -2,6 +2,7 @@
 // Helpers for the shell tests: starting the game and making characters
 // through the screens, as a player would.
 #include "TestGame.h"
+#include "screens/MainControls.h"
 
 namespace zxj::testing {
 
@@ -25,6 +26,11 @@ inline std::string weaponOfKind(int kind) {
   code[0] = static_cast<char>('0' + kind / 10);
   code[1] = static_cast<char>('0' + kind % 10);
   return code;
+}
+
+// The name of the main window's label for attribute k (0-based, button order).
+inline std::string attributeLabel(int k) {
+  return std::string(mainControlName(ATTRIBUTE_CONTROLS[static_cast<std::size_t>(k)]));
 }
 
 inline std::string text(TestGame& t, const std::string& screen, const std::string& control, int index = -1) {

@@ -156,7 +156,7 @@ Json dumpState(const GameState& s) {
   dj["playerchVisible"] = d.playerchVisible;
   dj["attr"] = array(d.attr, str);
   dj["attrColour"] = array(d.attrColour, [](const Colour& c) { return Json(colourText(c)); });
-  for (const auto& l : MAIN_TEXT_LABELS) dj[l.control] = d.*l.text;
+  for (const auto& l : MAIN_TEXT_LABELS) dj[std::string(mainControlName(l.control))] = d.*l.text;
   j["display"] = dj;
   return j;
 }

@@ -300,7 +300,7 @@ class Player {
     secondPress_ = Json();
     if (op["op"] == "event" && op.value("kind", "") == "dblclick") {
       const Screen* s = game().screen(op["screen"].get<std::string>());
-      const Control* c = s ? s->find(op["control"], op.value("index", -1)) : nullptr;
+      const Control* c = s ? s->find(op["control"].get<std::string>(), op.value("index", -1)) : nullptr;
       if (op["control"] == BACKGROUND || (c && !c->ownDoubleClick)) secondPress_ = op;
     }
 
