@@ -143,6 +143,7 @@ class GameViewsTest : public QObject {
   void quickClicksAllCount();
   void middleButtonPressesOnly();
   void screensOpenAtTheirPlaceEveryTime();
+  void onlyTheMainWindowChangesSize();
 };
 
 void GameViewsTest::startScreenShowsItsButtons() {
@@ -401,6 +402,46 @@ void GameViewsTest::screensOpenAtTheirPlaceEveryTime() {
       QVERIFY(!p.shown(c.screen));
     }
   }
+}
+
+// Every window but the main one keeps its size: no resize handle, nothing
+// to maximise to. The main window may be maximised.
+void GameViewsTest::onlyTheMainWindowChangesSize() {
+  Play p;
+  auto expect = [&](const char* screen, bool fixed) {
+    ScreenWindow* w = p.win(screen);
+    QVERIFY2(w && w->isVisible(), screen);
+    QCOMPARE(w->size(), w->modelSize());
+    QTRY_VERIFY2_WITH_TIMEOUT(sizeFault(w, fixed).isEmpty(), qPrintable(screen + (": " + sizeFault(w, fixed))), 3000);
+  };
+  expect("start", true);
+  p.click("start", "Image2");
+  expect("come", true);
+  p.win("come")->close();
+  QVERIFY(p.createCharacter());
+  expect("main", false);
+  struct Case {
+    const char* opener;
+    const char* screen;
+    const char* closer;
+  };
+  const Case cases[] = {{"shop", "shops", "Image1"},     {"make", "hecheng", "Image1"}, {"dagongs", "dagong", "Image1"},
+                        {"playch", "chs", "Image2"},     {"help", "helps", "Image2"},   {"save1", "savegame", "Image2"},
+                        {"load1", "loadgame", "Image2"}};
+  for (const Case& c : cases) {
+    p.dialogs.answers = {true};  // 读取 asks first
+    p.click("main", c.opener);
+    p.dialogs.answers.clear();
+    expect(c.screen, true);
+    if (QTest::currentTestFailed()) return;
+    p.click(c.screen, c.closer);
+    QVERIFY(!p.shown(c.screen));
+  }
+  // The model's size stays the size the window manager is told.
+  p.click("main", "shop");
+  ScreenWindow* shop = p.win("shops");
+  shop->resize(shop->width() + 60, shop->height() + 40);
+  QCOMPARE(shop->size(), shop->modelSize());
 }
 
 QTEST_MAIN(GameViewsTest)
