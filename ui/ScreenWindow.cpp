@@ -325,6 +325,26 @@ void ScreenWindow::applyControls(const Screen& s) {
     lines_->setLines(std::move(lines));
     ++updates_;
   }
+  boundFields();
+}
+
+// A label's field (red text) laid over a framed picture, the description
+// panel, keeps inside the picture's frame and clear of its ornaments.
+void ScreenWindow::boundFields() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    auto* label = qobject_cast<TextLabel*>(slots_[i].widget);
+    if (!label || !slots_[i].last.visible || !label->onField()) continue;
+    QRectF bounds = label->geometry();
+    for (std::size_t j = i; j-- > 0;) {
+      const Slot& under = slots_[j];
+      if (under.last.kind != ControlKind::Picture || !under.last.visible) continue;
+      const QRectF picture = under.widget->geometry();
+      if (!picture.contains(bounds)) continue;
+      bounds &= picture.marginsRemoved(art::frameMargins(qs(under.last.picture)));
+      break;
+    }
+    label->setFieldBounds(bounds.translated(-label->pos()));
+  }
 }
 
 void ScreenWindow::applyControl(Slot& slot, const Control& c) {

@@ -63,6 +63,7 @@ class ScreenWindow : public QWidget {
   void applyControl(Slot& slot, const Control& c);
   void syncInteractive(Slot& slot, const Control& c);
   void applyAnimation(Slot& slot, const Control& c);
+  void boundFields();
   void applyGeometry(const Screen& s);
   void placeWindow();
   void snapBack();
