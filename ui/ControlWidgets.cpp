@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cmath>
 
 #include "Fonts.h"
@@ -159,12 +160,26 @@ QStringList wrapRows(const QString& text, const QFontMetricsF& fm, qreal width) 
 
 bool isPureRed(const QColor& c) { return c.red() >= 200 && c.green() <= 60 && c.blue() <= 60; }
 
+// Red text keeps this far from its field's ends, and gets up to FIELD_AIR
+// more where the text leaves room.
+constexpr qreal FIELD_EDGE = 1, FIELD_AIR = 3;
+
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
+bool TextLabel::onField() const { return isPureRed(palette().color(QPalette::WindowText)); }
+
+void TextLabel::setFieldBounds(const QRectF& bounds) {
+  if (bounds == fieldBounds_) return;
+  fieldBounds_ = bounds;
+  update();
+}
+
+QRectF TextLabel::fieldRect() const { return layout().field; }
+
 const TextLabel::Layout& TextLabel::layout() const {
-  Inputs in{text(), contentsRect(), font(), wordWrap(), isPureRed(palette().color(QPalette::WindowText)), alignment()};
+  Inputs in{text(), contentsRect(), fieldBounds_, font(), wordWrap(), onField(), alignment()};
   if (!laidOut_ || !(in == laidOutFor_)) {
     laidOut_ = fit(in);
     laidOutFor_ = std::move(in);
@@ -175,12 +190,14 @@ const TextLabel::Layout& TextLabel::layout() const {
 TextLabel::Layout TextLabel::fit(const Inputs& in) const {
   Layout out;
   const QString& all = in.text;
-  // Red text keeps room for the light field around it.
-  QRectF area = in.area;
-  if (in.red) area.adjust(2, 0, -2, 0);
-  const QSizeF space = area.size();
+  // Red text keeps a pixel clear of its field's ends at least.
+  const QRectF bounds = in.red && !in.fieldBounds.isNull() ? in.area & in.fieldBounds : in.area;
+  QRectF area = in.red ? bounds.adjusted(FIELD_EDGE, 0, -FIELD_EDGE, 0) : bounds;
+  QSizeF space = area.size();
   const bool wrap = in.wrap;
   QFont f = in.font;
+  // Thin red strokes read poorly: red is drawn bold.
+  if (in.red) f.setBold(true);
   const qreal full = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75;
   // Steps towards 80 %: narrower first, then smaller as well.
   struct Step {
@@ -227,10 +244,20 @@ TextLabel::Layout TextLabel::fit(const Inputs& in) const {
       if (fm.horizontalAdvance(r) > space.width()) r = fm.elidedText(r, Qt::ElideRight, space.width());
     out.elided = true;
   }
+  // Where the text leaves room, its field gives it some air at both ends.
+  qreal air = 0;
+  if (in.red) {
+    qreal widest = 0;
+    for (const QString& r : rows) widest = std::max(widest, fm.horizontalAdvance(r));
+    air = std::clamp((space.width() - widest) / 2, 0.0, FIELD_AIR);
+    area.adjust(air, 0, -air, 0);
+    space = area.size();
+  }
   const Qt::Alignment a = in.align;
   const QPointF origin = area.topLeft();
   qreal y = origin.y();
-  if (a & Qt::AlignVCenter) y += (space.height() - rows.size() * fm.height()) / 2;
+  // Text on a field sits in the middle of its height.
+  if (in.red || (a & Qt::AlignVCenter)) y += (space.height() - rows.size() * fm.height()) / 2;
   for (const QString& r : rows) {
     const qreal w = fm.horizontalAdvance(r);
     qreal x = origin.x();
@@ -240,6 +267,14 @@ TextLabel::Layout TextLabel::fit(const Inputs& in) const {
     y += fm.height();
   }
   out.font = f;
+  if (in.red) {
+    QRectF text;
+    for (const Row& row : out.rows)
+      if (!row.text.isEmpty()) text = text.isNull() ? row.rect : text.united(row.rect);
+    // No text, no field.
+    const qreal pad = air + FIELD_EDGE;
+    if (!text.isNull()) out.field = QRectF(text.left() - pad, bounds.top(), text.width() + 2 * pad, bounds.height());
+  }
   return out;
 }
 
@@ -261,14 +296,7 @@ void TextLabel::paintEvent(QPaintEvent*) {
   p.setFont(l.font);
   const QColor color = palette().color(QPalette::WindowText);
   const QFontMetricsF fm(l.font);
-  if (isPureRed(color)) {
-    // Red ink on a light field: the red stays, and reads on the dark screens.
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xF4, 0xE8, 0xD0));
-    for (const Row& row : l.rows)
-      if (!row.text.isEmpty()) p.drawRoundedRect(row.rect.adjusted(-2, 0, 2, 0), 2, 2);
-  }
+  if (!l.field.isNull()) art::drawRedField(p, l.field);
   p.setPen(color);
   for (const Row& row : l.rows) p.drawText(QPointF(row.rect.left(), row.rect.top() + fm.ascent()), row.text);
 }

@@ -70,13 +70,21 @@ class PictureButton : public QAbstractButton {
 };
 
 // A label that always shows its whole text: too wide for its space, the text
-// is drawn in a smaller and narrower font, down to about 80 %; still too
-// wide, it ends in "…". A label at least two rows high wraps, at the blanks
-// first. Pure red text sits on a light field to stand out on the dark screens.
+// is drawn in a smaller font, down to 80 % of its size and 85 % of its width;
+// still too wide, it ends in "…". A label at least two rows high wraps, at
+// the blanks first. Pure red text is drawn bold on a dark rounded field of
+// the art's (art::drawRedField), within the label's field bounds.
 class TextLabel : public QLabel {
   Q_OBJECT
  public:
   explicit TextLabel(QWidget* parent);
+  // Whether the text is drawn on a field (pure red text).
+  bool onField() const;
+  // Where in the label a field may lie (label coordinates); a null rectangle
+  // gives the whole label.
+  void setFieldBounds(const QRectF& bounds);
+  // The field drawn now; null when there is none.
+  QRectF fieldRect() const;
   // The font the text is drawn in now, and each drawn row.
   struct Row {
     QString text;
@@ -97,12 +105,14 @@ class TextLabel : public QLabel {
     QFont font;
     std::vector<Row> rows;
     bool elided = false;
+    QRectF field;
   };
   // What the fitting depends on; the layout is worked out again only when
   // one of them changes, not at every paint.
   struct Inputs {
     QString text;
     QRectF area;
+    QRectF fieldBounds;
     QFont font;
     bool wrap = false;
     bool red = false;
@@ -112,6 +122,7 @@ class TextLabel : public QLabel {
   const Layout& layout() const;
   Layout fit(const Inputs& in) const;
 
+  QRectF fieldBounds_;
   mutable Inputs laidOutFor_;
   mutable std::optional<Layout> laidOut_;
 };

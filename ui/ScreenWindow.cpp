@@ -23,6 +23,7 @@
 #include "Fonts.h"
 #include "Views.h"
 #include "art/Art.h"
+#include "screens/ScreenTable.h"
 
 namespace zxj::ui {
 
@@ -97,6 +98,8 @@ MouseButton buttonOf(Qt::MouseButton b) {
 }  // namespace
 
 ScreenWindow::ScreenWindow(Views& views, std::string screen) : QWidget(nullptr), views_(views), screen_(std::move(screen)) {
+  const ScreenInfo* info = screenInfo(screen_);
+  mainWindow_ = info && info->id == ScreenId::Main;
   setAttribute(Qt::WA_DeleteOnClose, false);
   setPalette(windowPalette());
   setAutoFillBackground(false);
@@ -123,7 +126,7 @@ void ScreenWindow::sync(const Screen& s, bool modal, bool shown, QWidget* owner)
   if (!isVisible()) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (!modal) flags |= Qt::WindowMaximizeButtonHint;
+    if (!modal && !fixedSize()) flags |= Qt::WindowMaximizeButtonHint;
     if (windowFlags() != flags) setWindowFlags(flags);
     setWindowModality(wanted);
     // A modal screen belongs to the window it was opened over: it stays
@@ -160,6 +163,14 @@ void ScreenWindow::applyGeometry(const Screen& s) {
   modelSize_ = size;
   modelPos_ = pos;
   fixedGeometry_ = s.fixedGeometry;
+  // The window manager learns a fixed size from a minimum equal to the
+  // maximum: no resize handle, and nothing to maximise to.
+  const QSize least = fixedSize() ? modelSize_ : QSize(0, 0);
+  const QSize most = fixedSize() ? modelSize_ : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (minimumSize() != least || maximumSize() != most) {
+    setMinimumSize(least);
+    setMaximumSize(most);
+  }
   const QString bg = qs(s.background);
   if (bg != background_) {
     background_ = bg;
@@ -313,6 +324,26 @@ void ScreenWindow::applyControls(const Screen& s) {
   if (lines != lines_->lines()) {
     lines_->setLines(std::move(lines));
     ++updates_;
+  }
+  boundFields();
+}
+
+// A label's field (red text) laid over a framed picture, the description
+// panel, keeps inside the picture's frame and clear of its ornaments.
+void ScreenWindow::boundFields() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    auto* label = qobject_cast<TextLabel*>(slots_[i].widget);
+    if (!label || !slots_[i].last.visible || !label->onField()) continue;
+    QRectF bounds = label->geometry();
+    for (std::size_t j = i; j-- > 0;) {
+      const Slot& under = slots_[j];
+      if (under.last.kind != ControlKind::Picture || !under.last.visible) continue;
+      const QRectF picture = under.widget->geometry();
+      if (!picture.contains(bounds)) continue;
+      bounds &= picture.marginsRemoved(art::frameMargins(qs(under.last.picture)));
+      break;
+    }
+    label->setFieldBounds(bounds.translated(-label->pos()));
   }
 }
 

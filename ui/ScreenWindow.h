@@ -34,6 +34,10 @@ class ScreenWindow : public QWidget {
   // The client size the model asks for, in pixels.
   QSize modelSize() const { return modelSize_; }
   QPoint modelPosition() const { return modelPos_; }
+  // Every window but the main one keeps the model's size: it cannot be
+  // resized or maximised. The main window may be maximised and snaps back
+  // to its size when resized in the normal state.
+  bool fixedSize() const { return fixedGeometry_ && !mainWindow_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -59,6 +63,7 @@ class ScreenWindow : public QWidget {
   void applyControl(Slot& slot, const Control& c);
   void syncInteractive(Slot& slot, const Control& c);
   void applyAnimation(Slot& slot, const Control& c);
+  void boundFields();
   void applyGeometry(const Screen& s);
   void placeWindow();
   void snapBack();
@@ -76,6 +81,7 @@ class ScreenWindow : public QWidget {
   QSize modelSize_;
   QPoint modelPos_;
   bool fixedGeometry_ = true;
+  bool mainWindow_ = false;
   bool placed_ = false;
   bool snapPending_ = false;
   // Moves still allowed to put the frame where the model wants it once the

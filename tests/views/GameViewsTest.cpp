@@ -124,6 +124,31 @@ void compareWithModel(ScreenWindow* w, const Screen& s) {
   }
 }
 
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(const QColor& c) {
+  auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour seen most often inside `r` of a label as drawn.
+QColor commonestColour(QWidget* w, const QRectF& r) {
+  const QImage shot = w->grab().toImage();
+  const qreal dpr = shot.devicePixelRatio();
+  std::map<QRgb, int> seen;
+  const QRect inside = QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect().adjusted(2, 2, -2, -2);
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) ++seen[shot.pixel(x, y)];
+  auto most = std::max_element(seen.begin(), seen.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  return most == seen.end() ? QColor() : QColor(most->first);
+}
+
+// A forged sword of level 150: the panel shows its maker in red.
+const std::string SWORD = "051000005000400500-000-000-000-000-000-000-000-000-000-000-000-000000";
+
 }  // namespace
 
 class GameViewsTest : public QObject {
@@ -143,6 +168,8 @@ class GameViewsTest : public QObject {
   void quickClicksAllCount();
   void middleButtonPressesOnly();
   void screensOpenAtTheirPlaceEveryTime();
+  void onlyTheMainWindowChangesSize();
+  void redTextReadsOnItsField();
 };
 
 void GameViewsTest::startScreenShowsItsButtons() {
@@ -401,6 +428,87 @@ void GameViewsTest::screensOpenAtTheirPlaceEveryTime() {
       QVERIFY(!p.shown(c.screen));
     }
   }
+}
+
+// Every window but the main one keeps its size: no resize handle, nothing
+// to maximise to. The main window may be maximised.
+void GameViewsTest::onlyTheMainWindowChangesSize() {
+  Play p;
+  auto expect = [&](const char* screen, bool fixed) {
+    ScreenWindow* w = p.win(screen);
+    QVERIFY2(w && w->isVisible(), screen);
+    QCOMPARE(w->size(), w->modelSize());
+    QTRY_VERIFY2_WITH_TIMEOUT(sizeFault(w, fixed).isEmpty(), qPrintable(screen + (": " + sizeFault(w, fixed))), 3000);
+  };
+  expect("start", true);
+  p.click("start", "Image2");
+  expect("come", true);
+  p.win("come")->close();
+  QVERIFY(p.createCharacter());
+  expect("main", false);
+  struct Case {
+    const char* opener;
+    const char* screen;
+    const char* closer;
+  };
+  const Case cases[] = {{"shop", "shops", "Image1"},     {"make", "hecheng", "Image1"}, {"dagongs", "dagong", "Image1"},
+                        {"playch", "chs", "Image2"},     {"help", "helps", "Image2"},   {"save1", "savegame", "Image2"},
+                        {"load1", "loadgame", "Image2"}};
+  for (const Case& c : cases) {
+    p.dialogs.answers = {true};  // 读取 asks first
+    p.click("main", c.opener);
+    p.dialogs.answers.clear();
+    expect(c.screen, true);
+    if (QTest::currentTestFailed()) return;
+    p.click(c.screen, c.closer);
+    QVERIFY(!p.shown(c.screen));
+  }
+  // The model's size stays the size the window manager is told.
+  p.click("main", "shop");
+  ScreenWindow* shop = p.win("shops");
+  shop->resize(shop->width() + 60, shop->height() + 40);
+  QCOMPARE(shop->size(), shop->modelSize());
+}
+
+// Red text (a raised attribute, the maker line) is drawn bold on a dark
+// field on which the game's pure red reaches 4.5 : 1; the maker's field
+// lies inside the panel's frame, clear of its corner ornaments.
+void GameViewsTest::redTextReadsOnItsField() {
+  Play p;
+  QVERIFY(p.createCharacter());
+  // Every free point into 体质: a four-digit raised value.
+  p.views.mouse("main", "point1", 1, {MouseKind::Press});
+  p.game.tick("point_1", 900);
+  p.views.mouse("main", "point1", 1, {MouseKind::Release});
+  p.game.state().inventory.set(3, SWORD);
+  p.game.refresh();
+  p.views.refresh();
+  QCOMPARE(p.labelText("yx_tz"), QStringLiteral("1055"));
+  QTest::mousePress(p.win("main")->windowHandle(), Qt::LeftButton, {}, p.centre("main", "playergoods", 3));
+  QVERIFY(p.widget("main", "sxshow", 10)->isVisible());
+
+  for (auto [name, index] : {std::pair{"yx_tz", -1}, std::pair{"sxshow", 10}}) {
+    auto* l = qobject_cast<ui::TextLabel*>(p.widget("main", name, index));
+    QVERIFY2(l && l->onField(), name);
+    QCOMPARE(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY2(l->drawnFont().bold(), name);
+    QVERIFY2(!l->elided() && l->drawnFont().pointSizeF() >= l->font().pointSizeF() * 0.8 - 0.01, name);
+    const QRectF field = l->fieldRect();
+    QVERIFY2(!field.isNull() && field.contains(l->textExtent()), name);
+    const QColor ground = commonestColour(l, field);
+    QVERIFY2(contrast(QColor(255, 0, 0), ground) >= 4.5, qPrintable(QString(name) + " on " + ground.name()));
+  }
+  // The maker's field keeps clear of the panel's frame lines and ornaments.
+  QWidget* panel = p.widget("main", "backpic");
+  auto* maker = qobject_cast<ui::TextLabel*>(p.widget("main", "sxshow", 10));
+  const QRectF field = maker->fieldRect().translated(maker->pos());
+  const QRectF inside = QRectF(panel->geometry()).adjusted(12, 5, -12, -5);
+  QVERIFY2(inside.contains(field), qPrintable(QString("%1,%2 %3x%4").arg(field.x()).arg(field.y()).arg(field.width()).arg(field.height())));
+  QTest::mouseRelease(p.win("main")->windowHandle(), Qt::LeftButton, {}, p.centre("main", "playergoods", 3));
+
+  // Texts in other colours have no field.
+  auto* plain = qobject_cast<ui::TextLabel*>(p.widget("main", "yx_mg"));
+  QVERIFY(plain && !plain->onField() && plain->fieldRect().isNull() && !plain->drawnFont().bold());
 }
 
 QTEST_MAIN(GameViewsTest)

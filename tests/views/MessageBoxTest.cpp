@@ -2,7 +2,6 @@
 // timers that keep running while a box waits for its answer.
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -101,6 +100,8 @@ void MessageBoxTest::boxesWearTheGamesLook() {
     QVERIFY(box->findChildren<QAbstractButton*>().size() == buttons.size());
     const QRect textRect = box->textLabel()->geometry();
     QVERIFY(textRect.left() >= 20 && box->width() - textRect.right() >= 20);
+    // A box keeps its size: nothing to resize or maximise.
+    QTRY_VERIFY2_WITH_TIMEOUT(sizeFault(box, true).isEmpty(), qPrintable(sizeFault(box, true)), 3000);
     box->reject();
   });
   if (yesNo)
@@ -179,14 +180,7 @@ void MessageBoxTest::captionsAreTheGamesOwn() {
     QCOMPARE(w->windowTitle(), want);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) continue;
     // The title the window manager reads.
-    QProcess xprop;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C.UTF-8");
-    xprop.setProcessEnvironment(env);
-    xprop.start("xprop", {"-id", QString::number(w->winId()), "-notype", "_NET_WM_NAME"});
-    QVERIFY(xprop.waitForFinished(10000));
-    const QString out = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
-    QCOMPARE(out, QStringLiteral("_NET_WM_NAME = \"") + want + QStringLiteral("\""));
+    QCOMPARE(xprop(w->winId(), "_NET_WM_NAME"), QStringLiteral("_NET_WM_NAME = \"") + want + QStringLiteral("\""));
   }
 }
 

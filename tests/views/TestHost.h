@@ -2,6 +2,8 @@
 // A stand-in game for view tests: screens built by the test, every input
 // written down instead of acted on.
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 #include <QTemporaryDir>
 #include <deque>
@@ -140,6 +142,53 @@ inline Control control(const std::string& name, ControlKind kind, int left, int 
   Control c = makeControl(name, index, kind, left, top, width, height);
   c.text = text;
   return c;
+}
+
+// What an X property of window `id` holds, as xprop prints it (UTF-8).
+inline QString xprop(WId id, const QString& property) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LC_ALL", "C.UTF-8");
+  p.setProcessEnvironment(env);
+  p.start("xprop", {"-id", QString::number(id), "-notype", property});
+  if (!p.waitForFinished(10000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The least and the most size the window manager is told of (WM_NORMAL_HINTS),
+// in device pixels; invalid sizes where the hints name none.
+struct SizeHints {
+  QSize least, most;
+};
+inline SizeHints wmSizeHints(WId id) {
+  const QString hints = xprop(id, "WM_NORMAL_HINTS");
+  auto size = [&](const char* what) {
+    const QRegularExpression re(QString("program specified %1 size: (\\d+) by (\\d+)").arg(what));
+    const QRegularExpressionMatch m = re.match(hints);
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+  };
+  return {size("minimum"), size("maximum")};
+}
+
+// Whether window `w` tells the window manager that it keeps its size (the
+// least size equal to the most, no maximise button) or that it may change:
+// "" when it says what `fixed` asks, else what is wrong. Under X the hints
+// are read back as the window manager reads them and, when one runs, what
+// it lets the player do.
+inline QString sizeFault(QWidget* w, bool fixed) {
+  if (w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == fixed) return "maximise button";
+  if ((w->minimumSize() == w->maximumSize()) != fixed) return "least and most size";
+  if (fixed && w->minimumSize() != w->size()) return "a fixed size other than its own";
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+  const SizeHints hints = wmSizeHints(w->winId());
+  const QSize device = w->size() * w->devicePixelRatio();
+  if (fixed && (hints.least != device || hints.most != device)) return "WM_NORMAL_HINTS";
+  if (!fixed && hints.least.isValid() && hints.least == hints.most) return "WM_NORMAL_HINTS";
+  const QString actions = xprop(w->winId(), "_NET_WM_ALLOWED_ACTIONS");
+  if (!actions.contains("_NET_WM_ACTION_")) return {};  // no window manager
+  if (actions.contains("_NET_WM_ACTION_RESIZE") == fixed) return "resizing offered: " + actions;
+  if (actions.contains("_NET_WM_ACTION_MAXIMIZE_HORZ") == fixed) return "maximising offered: " + actions;
+  return {};
 }
 
 }  // namespace zxj::testing

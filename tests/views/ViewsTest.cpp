@@ -196,6 +196,10 @@ void ViewsTest::tooLongTextNarrowsThenEnds_data() {
   QTest::newRow("fits") << "星河" << 1260 << 210 << 9.0 << "";
   QTest::newRow("eight-character name") << "天下第一铸剑大师" << 1260 << 210 << 9.0 << "fitted";
   QTest::newRow("女儿村 speed") << "883.5" << 420 << 210 << 9.0 << "fitted";
+  QTest::newRow("wide Latin name") << "WWWWWWWW" << 1260 << 210 << 9.0 << "";
+  QTest::newRow("wide Latin, narrow label") << "WWWWWWWW" << 600 << 210 << 9.0 << "fitted";
+  QTest::newRow("wide Latin, too narrow") << "WWWWWWWW" << 420 << 210 << 9.0 << "…";
+  QTest::newRow("full-width Latin name") << "ＷＷＷＷＷＷＷＷ" << 1260 << 210 << 9.0 << "fitted";
   QTest::newRow("hand-edited name") << "天下第一铸剑大师天下第一铸剑大师天下第" << 1260 << 210 << 9.0 << "…";
   QTest::newRow("level line in two rows") << "等级 150 五行 火" << 1080 << 480 << 10.5 << "等级 150|五行 火";
   QTest::newRow("two rows, too long") << "等级 150 五行 火 五行 火 五行 火 五行 火" << 1080 << 480 << 10.5 << "…";
@@ -219,8 +223,9 @@ void ViewsTest::tooLongTextNarrowsThenEnds() {
   const QRectF extent = l->textExtent();
   QVERIFY2(QRectF(l->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(extent), qPrintable(text));
   const QFont drawn = l->drawnFont();
-  // Never below about 80 %: size and width together.
-  QVERIFY(drawn.pointSizeF() * drawn.stretch() / 100.0 >= points * 0.8 * 0.85 - 0.01);
+  // Never below 80 % of the size, nor narrower than 85 % of the width.
+  QVERIFY2(drawn.pointSizeF() >= points * 0.8 - 0.01, qPrintable(QString::number(drawn.pointSizeF())));
+  QVERIFY2(drawn.stretch() >= 85, qPrintable(QString::number(drawn.stretch())));
   QStringList rows;
   for (const auto& r : l->rows()) rows << r.text;
   if (shown.isEmpty()) {

@@ -207,6 +207,10 @@ void trim(Cache& c) {
 
 }  // namespace
 
+QMarginsF frameMargins(const QString& key) {
+  return key == QLatin1String("panel") ? panelFrameMargins() : QMarginsF();
+}
+
 qint64 cacheBytes() {
   qint64 n = 0;
   for (const Cached& e : cache().entries) n += e.bytes;

@@ -9,7 +9,10 @@
 // A button key (btn:… or close) with "~hover" or "~down" appended gives the
 // button under the pointer or held down.
 // An unknown key gives a neutral placeholder of the asked size.
+#include <QColor>
 #include <QImage>
+#include <QMarginsF>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -33,6 +36,17 @@ QPixmap picture(const QString& key, QSize logical, qreal dpr = 2.0);
 // size and pixel ratio: picture() takes it from `load` instead of drawing it.
 // An image of another size is ignored and the picture drawn as usual.
 void preparePicture(const QString& key, QSize logical, qreal dpr, std::function<QImage()> load);
+
+// What the frame of picture `key` takes up along each edge, ornaments
+// included: a text laid over the picture keeps inside. None for a picture
+// without a frame.
+QMarginsF frameMargins(const QString& key);
+
+// The field red text lies on, in the description panel's darkest ink: the
+// game's pure red reads on it as well as the pale texts do on their wells
+// (a contrast of about 5 : 1). A hairline of the frames' gold rims it.
+QColor redFieldColour();
+void drawRedField(QPainter& p, const QRectF& r);
 
 // Bytes of picture data the cache holds now, held by windows or not.
 qint64 cacheBytes();

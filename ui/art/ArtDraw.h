@@ -46,6 +46,8 @@ void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand
 qreal buttonCaptionSize(const QRectF& r, const QString& caption, bool grand);
 // The item description panel's background.
 void drawPanel(QPainter& p, const QRectF& r);
+// What the panel's frame lines and corner ornaments take up along each edge.
+QMarginsF panelFrameMargins();
 // The small close mark.
 void drawClose(QPainter& p, const QRectF& r, ButtonLook look = ButtonLook::Normal);
 // A save slot: in colour with 有记录, or greyed with 无记录.

@@ -602,19 +602,41 @@ void drawButton(QPainter& p, const QRectF& r, const QString& caption, bool grand
   p.restore();
 }
 
+// The panel's inks, top and bottom, its frame lines and its corner ornaments.
+const QColor PANEL_TOP(30, 24, 40), PANEL_BOTTOM(12, 10, 20), PANEL_GOLD(230, 190, 100);
+constexpr qreal PANEL_INNER_LINE = 3.5, PANEL_ORNAMENT_INSET = 5, PANEL_ORNAMENT = 6;
+
+QMarginsF panelFrameMargins() {
+  // Clear of the inner line at the top and bottom, of the ornaments at the sides.
+  const qreal side = PANEL_ORNAMENT_INSET + PANEL_ORNAMENT + 1, edge = PANEL_INNER_LINE + 1.5;
+  return QMarginsF(side, edge, side, edge);
+}
+
+QColor redFieldColour() { return PANEL_BOTTOM; }
+
+void drawRedField(QPainter& p, const QRectF& r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(withAlpha(PANEL_GOLD, 130), 1));
+  p.setBrush(PANEL_BOTTOM);
+  p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+  p.restore();
+}
+
 void drawPanel(QPainter& p, const QRectF& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  auto g = withStops(QLinearGradient(r.topLeft(), r.bottomLeft()), {{0, QColor(30, 24, 40)}, {1, QColor(12, 10, 20)}});
+  auto g = withStops(QLinearGradient(r.topLeft(), r.bottomLeft()), {{0, PANEL_TOP}, {1, PANEL_BOTTOM}});
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRoundedRect(r, 4, 4);
-  p.setPen(QPen(QColor(230, 190, 100), 1.2));
+  p.setPen(QPen(PANEL_GOLD, 1.2));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
-  p.setPen(QPen(QColor(230, 190, 100, 90), 1));
-  p.drawRoundedRect(r.adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
-  cornerOrnaments(p, r.adjusted(5, 5, -5, -5), 6);
+  p.setPen(QPen(withAlpha(PANEL_GOLD, 90), 1));
+  const qreal in = PANEL_INNER_LINE, at = PANEL_ORNAMENT_INSET;
+  p.drawRoundedRect(r.adjusted(in, in, -in, -in), 3, 3);
+  cornerOrnaments(p, r.adjusted(at, at, -at, -at), PANEL_ORNAMENT);
   // Icon socket at the top left (the icon sits 240, 120 twips in).
   QRectF socket(r.left() + 16 - 2, r.top() + 8 - 2, 54, 54);
   well(p, socket, QColor(20, 16, 30), 3);
