@@ -13,6 +13,7 @@ void addBagGrid(Screen& s, const BagLayout& layout) {
     Control c = makePicture("playergoods", k, EMPTY_SLOT_PICTURE, layout.columnLefts[(k - 1) % 8],
                             layout.rowTops[(k - 1) / 8], SLOT, SLOT);
     c.ownDoubleClick = true;  // wears an item, or lays it on the bench
+    c.well = Control::Well::Slot;
     s.add(c);
   }
 }

@@ -42,6 +42,7 @@ BenchScreen::BenchScreen() : BagScreen(ID, NAMES) {
     const int x = n == 1 ? BENCH1_LEFT : BENCH2_LEFT;
     Control slot = makePicture("hcgood" + std::to_string(n), -1, "", x, BENCH_TOP, SLOT_SIZE, SLOT_SIZE);
     slot.visible = false;
+    slot.well = Control::Well::Forge;
     add(slot);
   }
   const LabelStyle centred{colour::PALE_GOLD, {}, Align::Center};

@@ -38,7 +38,7 @@ constexpr ControlName NAMES[] = {
 
 ComeScreen::ComeScreen() : Screen(ID, NAMES) {
   // Left: the chosen character's portrait, name, figure, race and sect.
-  add(makeControl("choosepic", -1, ControlKind::Picture, 360, 180, 600, 540));
+  add(makeControl("choosepic", -1, ControlKind::Picture, 360, 180, 600, 540)).well = Control::Well::Slot;
   {
     Control c = makeControl("playzxm", -1, ControlKind::Label, 1020, 300, 1395, 360);
     c.font = {FontFace::Kai, 15, true};
@@ -78,15 +78,17 @@ ComeScreen::ComeScreen() : Screen(ID, NAMES) {
     Control c = makeControl("rw", i, ControlKind::Picture, 2760 + 1200 * ((i - 1) % 4), 540 + 1200 * ((i - 1) / 4), 1215,
                      1215);
     c.picture = "head:" + std::to_string(i);
+    c.well = Control::Well::Slot;
     add(c);
   }
   add(captionLabel("Label4", "选择宠物", 2760, 4320, 2400));
   for (int j = 1; j <= 4; ++j) {
     Control c = makeControl("rw_s", j, ControlKind::Picture, 2760 + 840 * (j - 1), 4680, 750, 750);
     c.picture = "pet:" + std::to_string(j);
+    c.well = Control::Well::Slot;
     add(c);
   }
-  add(makeControl("choose_pet", -1, ControlKind::Picture, 6360, 4320, 1215, 1215));
+  add(makeControl("choose_pet", -1, ControlKind::Picture, 6360, 4320, 1215, 1215)).well = Control::Well::Slot;
 
   // Bottom: sect options, the name box and the two buttons.
   add(captionLabel("Label5", "选择门派", 360, 5790, 1260));

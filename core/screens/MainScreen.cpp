@@ -49,6 +49,7 @@ MainScreen::MainScreen() : Screen(ID, MAIN_CONTROL_NAMES) {
     Control c = makePicture("ongoods", j, "", wornLefts[j - 1], 3000, 750, 750);
     c.visible = false;
     c.ownDoubleClick = true;  // takes the item off
+    c.well = Control::Well::Slot;
     add(c);
   }
 

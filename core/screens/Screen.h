@@ -94,6 +94,9 @@ struct Control {
   // A double-click has a meaning of its own here (wear, place on the bench,
   // choose a title); on every other control it is the second of two clicks.
   bool ownDoubleClick = false;
+  // The background sinks a well under this slot (a forge-glow ring for the
+  // bench's); text boxes and lists get theirs by their kind.
+  enum class Well : uint8_t { None, Slot, Forge } well = Well::None;
   std::string key() const { return index < 0 ? name : name + "(" + std::to_string(index) + ")"; }
   bool operator==(const Control&) const = default;
 };

@@ -40,7 +40,8 @@ ShopScreen::ShopScreen() : BagScreen(ID, NAMES) {
   for (int n = 1; n <= SHOP_ENTRY_COUNT; ++n) {
     const int row = (n - 1) / 7, col = (n - 1) % 7;
     add(makePicture("shopgoods", n, "shopitem:" + std::to_string(n), WARE_LEFT + col * WARE_STEP,
-                    WARE_TOP + row * WARE_STEP, SLOT_SIZE, SLOT_SIZE));
+                    WARE_TOP + row * WARE_STEP, SLOT_SIZE, SLOT_SIZE))
+        .well = Control::Well::Slot;
   }
 
   add(makeLabel("playermoney", "", SIDE_LEFT, 600, 2280, 240, {colour::PALE_GOLD, SONG}));

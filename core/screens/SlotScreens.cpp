@@ -92,7 +92,7 @@ void loadGame(Game& g) {
 SlotScreen::SlotScreen(ScreenId id, std::span<const ControlName> names, const std::string& word) : Screen(id, names) {
   for (int i = 1; i <= SLOT_COUNT; ++i) {
     const int x = SLOT_LEFTS[(i - 1) % 3], y = SLOT_TOPS[(i - 1) / 3];
-    add(makePicture("savenums", i, "none_r", x, y, SLOT_W, SLOT_H));
+    add(makePicture("savenums", i, "none_r", x, y, SLOT_W, SLOT_H)).well = Control::Well::Slot;
     Control label;
     label.name = "slotname";
     label.index = i;

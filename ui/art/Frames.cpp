@@ -8,8 +8,7 @@
 
 #include "ArtDraw.h"
 #include "ArtKit.h"
-#include "Game.h"
-#include "screens/Screen.h"
+#include "layout/BackgroundSpec.h"
 
 namespace zxj::art {
 
@@ -117,22 +116,13 @@ void screenFrame(QPainter& p, const QRectF& r, const QString& title, qreal barH,
   if (barH >= 12 && !title.isEmpty()) titleBar(p, r, title, barH);
 }
 
-// Sunken wells under the slots and lists of a screen model.
-void modelWells(QPainter& p, const zxj::Screen& s, qreal scale) {
-  for (const zxj::Control& c : s.controls) {
-    if (c.width <= 0 || c.height <= 0) continue;
-    if (c.top >= s.height || c.left >= s.width) continue;  // parked out of sight
-    if (c.name == "backpic" || c.name == "sx_good" || c.name == "bigrw") continue;
-    bool slot = c.kind == zxj::ControlKind::Picture &&
-                (c.name == "playergoods" || c.name == "shopgoods" || c.name == "hcgood1" || c.name == "hcgood2" ||
-                 c.name == "savenums" || c.name == "rw" || c.name == "rw_s" || c.name == "choosepic" ||
-                 c.name == "choose_pet" || c.name == "ongoods");
-    bool box = c.kind == zxj::ControlKind::TextArea || c.kind == zxj::ControlKind::ListBox ||
-               c.kind == zxj::ControlKind::TextBox;
-    if (!slot && !box) continue;
-    QRectF r(c.left * scale / 15.0, c.top * scale / 15.0, c.width * scale / 15.0, c.height * scale / 15.0);
+// Sunken wells under the slots and lists of a screen.
+void drawWells(QPainter& p, const std::vector<zxj::Well>& wells, qreal scale) {
+  for (const zxj::Well& w : wells) {
+    QRectF r(w.left * scale / 15.0, w.top * scale / 15.0, w.width * scale / 15.0, w.height * scale / 15.0);
+    const bool box = w.kind == zxj::Well::Kind::Box;
     well(p, r.adjusted(-2, -2, 2, 2), box ? QColor(26, 16, 12) : QColor(40, 26, 18), 2);
-    if (c.name == "hcgood1" || c.name == "hcgood2") {
+    if (w.kind == zxj::Well::Kind::Forge) {
       // The bench slots: a forge-glow ring.
       auto g = withStops(QRadialGradient(r.center(), r.width() * 0.7),
                 {{0, QColor(255, 140, 40, 60)}, {1, QColor(255, 140, 40, 0)}});
@@ -771,34 +761,25 @@ void drawDecoration(QPainter& p, const QRectF& r, const QString& which) {
 void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  if (name == QLatin1String("start")) {
+  const std::optional<zxj::BackgroundSpec> found = zxj::backgroundSpec(name.toStdString());
+  const zxj::BackgroundSpec spec = found.value_or(zxj::BackgroundSpec{});
+  if (found && spec.backdrop == zxj::Backdrop::Start) {
     startBackground(p, r);
-  } else if (name == QLatin1String("main")) {
+  } else if (found && spec.backdrop == zxj::Backdrop::Main) {
     mainBackground(p, r);
   } else {
-    const zxj::ScreenInfo* info = zxj::screenInfo(name.toStdString());
-    QString title = info ? QString::fromUtf8(info->banner) : QString();
-    std::unique_ptr<zxj::Screen> model;
-    if (info) model = info->make();
+    const QString title = QString::fromStdString(spec.banner);
     // The title bar fits above the highest control (close marks aside).
     qreal barH = 24;
     qreal scale = 1;
-    if (model && model->width > 0) {
-      scale = r.width() / (model->width / 15.0);
-      qreal minTop = 1e9;
-      for (const zxj::Control& c : model->controls) {
-        if (c.name == "Image1" && c.picture == "close") continue;
-        if (c.picture == "close" || c.width <= 0 || !c.visible) continue;
-        if (c.kind == zxj::ControlKind::Line) continue;
-        minTop = qMin(minTop, c.top * scale / 15.0);
-      }
+    if (spec.width > 0) {
+      scale = r.width() / (spec.width / 15.0);
+      const qreal minTop = spec.highestTop ? *spec.highestTop * scale / 15.0 : 1e9;
       barH = qBound<qreal>(0, minTop - 10, 26);
     }
-    // The help text reaches almost to the top: its title stands large on a
-    // plaque beside the text instead.
-    const bool helpBanner = name == QLatin1String("helps");
+    const bool helpBanner = spec.bannerOnPlaque;
     screenFrame(p, r, helpBanner ? QString() : title, barH, qHash(name));
-    if (model) modelWells(p, *model, scale);
+    drawWells(p, spec.wells, scale);
     if (helpBanner) {
       const QRectF plaque(r.width() * 0.765, r.height() * 0.08, r.width() * 0.2, r.height() * 0.13);
       auto pg = withStops(QLinearGradient(plaque.topLeft(), plaque.bottomLeft()),
@@ -810,8 +791,8 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
       outlinedText(p, plaque.adjusted(8, 4, -8, -4), title, cjkFont(Face::Kai, plaque.height() * 0.62, true), GOLD_TOP,
                    GOLD_BOTTOM, DARK_INK, 1.5);
     }
-    if (name == QLatin1String("dagong")) luckyWheel(p, r);
-    if (name == QLatin1String("come")) {
+    if (spec.ornament == zxj::Ornament::LuckyWheel) luckyWheel(p, r);
+    if (spec.ornament == zxj::Ornament::FigureFloor) {
       // A lit floor where the chosen figure stands.
       QPointF floor(r.width() * (2055 / 2.0 + 360) / 7950.0, r.height() * 4455.0 / 6960.0);
       softGlow(p, floor - QPointF(0, r.height() * 0.22), QPointF(0.55, 1), r.height() * 0.34,

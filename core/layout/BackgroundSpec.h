@@ -1,0 +1,56 @@
+#pragma once
+// What a screen's background picture shows of the screen: the kind of
+// backdrop, the banner, the wells sunk under its slots and lists, and the
+// ornament of its own. The game builds one per screen from the screen's
+// layout; the painter draws from it and knows no screen.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zxj {
+
+enum class Backdrop : uint8_t {
+  Start,  // the start screen's landscape
+  Main,   // the main window's panels
+  Modal,  // the lacquered frame every other screen shares
+};
+
+enum class Ornament : uint8_t {
+  None,
+  LuckyWheel,   // the hexagon of sockets around the start button
+  FigureFloor,  // the lit floor the chosen figure stands on
+};
+
+// A sunken well under a control, in twips.
+struct Well {
+  enum class Kind : uint8_t {
+    Slot,   // an item, slot or portrait picture
+    Box,    // a text box, text area or list
+    Forge,  // a bench slot: a slot with a forge-glow ring
+  };
+  int left = 0, top = 0, width = 0, height = 0;
+  Kind kind = Kind::Slot;
+  bool operator==(const Well&) const = default;
+};
+
+struct BackgroundSpec {
+  std::string screen;  // the screen's name; it also seeds the lacquer's grain
+  Backdrop backdrop = Backdrop::Modal;
+  std::string banner;           // "" for none
+  bool bannerOnPlaque = false;  // on a plaque beside the text, not in a bar
+  int width = 0, height = 0;    // client size in twips; 0 when unknown
+  // The top of the highest control (close marks and lines aside), in twips:
+  // the title bar fits above it.
+  std::optional<int> highestTop;
+  std::vector<Well> wells;  // in drawing order
+  Ornament ornament = Ornament::None;
+  bool operator==(const BackgroundSpec&) const = default;
+};
+
+// The background of the screen called `screen`; nullopt for a name that is
+// no screen of the game.
+std::optional<BackgroundSpec> backgroundSpec(std::string_view screen);
+
+}  // namespace zxj
