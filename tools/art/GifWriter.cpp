@@ -141,7 +141,9 @@ class Lzw {
     uint8_t a, b;
   };
 
-  Lzw() : child_(size_t(MAX_CODES) * 256, 0) {}
+  Lzw() : child_(size_t(MAX_CODES) * 256, 0) {
+    for (int s = 0; s < 256; ++s) head_[size_t(s)] = uint8_t(s);
+  }
 
   // Symbols are below 2^minCodeSize (2..8). Returns the code size byte and
   // the data sub-blocks, terminator included.
@@ -157,17 +159,28 @@ class Lzw {
     for (size_t p = 0; p < pixels.size();) {
       const Pixel px = pixels[p];
       int root = px.a;
-      if (px.b != px.a && longest(pixels, px.b, p).second > longest(pixels, px.a, p).second) root = px.b;
+      std::pair<int, int> match = longest(pixels, px.a, p);
+      if (px.b != px.a) {
+        const std::pair<int, int> other = longest(pixels, px.b, p);
+        if (other.second > match.second) {
+          root = px.b;
+          match = other;
+        }
+      }
       if (prev >= 0) {
         // A full table starts again; the decoder has just made its last code.
         if (next_ == MAX_CODES) {
           put(clear_);
           reset();
+          match = {root, 1};
         } else {
           link(prev, root);
+          // The new string starts as the previous one does: it can lengthen
+          // this match only if that starts with the same symbol.
+          if (head_[size_t(prev)] == root) match = longest(pixels, root, p);
         }
       }
-      const auto [code, length] = longest(pixels, root, p);
+      const auto [code, length] = match;
       put(code);
       prev = code;
       p += size_t(length);
@@ -197,6 +210,7 @@ class Lzw {
 
   void link(int prev, int symbol) {
     const uint32_t slot = uint32_t(prev) * 256 + uint32_t(symbol);
+    head_[size_t(next_)] = head_[size_t(prev)];
     child_[slot] = uint16_t(next_++);
     linked_.push_back(slot);
   }
@@ -235,6 +249,7 @@ class Lzw {
 
   std::vector<uint16_t> child_;  // code × symbol: the code of that string, 0 if none
   std::vector<uint32_t> linked_;  // the entries of child_ set since the last clear
+  std::array<uint8_t, MAX_CODES> head_{};  // the first symbol of each code's string
   std::vector<std::pair<int, int>> walk_;
   int clear_ = 0, first_ = 0, next_ = 0, sinceClear_ = 0;
   QByteArray bits_;
@@ -275,10 +290,10 @@ struct CodedFrame {
 };
 
 // Frame `i` over frame i - 1: the smallest rectangle holding every pixel
-// whose colour changes, coded once with the file's colours and once with a
-// table of the colours it needs; the smaller is kept. Pixels that keep their
-// colour may be transparent, so the transparent index is one no changing
-// pixel uses.
+// whose colour changes, coded with the file's colours or, where fewer
+// colours change, with a smaller table of its own when that is shorter.
+// Pixels that keep their colour may be transparent, so the transparent
+// index is one no changing pixel uses.
 CodedFrame codeChange(const IndexedFrames& in, size_t i, int globalBits, Lzw& lzw) {
   const std::vector<uint8_t>& now = in.frames[i];
   const std::vector<uint8_t>& before = in.frames[i - 1];
@@ -333,19 +348,21 @@ CodedFrame codeChange(const IndexedFrames& in, size_t i, int globalBits, Lzw& lz
   int transparent = -1;
   for (int k = 0; k < 256; ++k) {
     same[size_t(k)] = k;
-    if (anyKept && k < 1 << globalBits && !changing[size_t(k)] && (transparent < 0 || kept[size_t(k)] > kept[size_t(transparent)]))
+    if (anyKept && k < 1 << globalBits && !changing[size_t(k)] &&
+        (transparent < 0 || kept[size_t(k)] > kept[size_t(transparent)]))
       transparent = k;
   }
   CodedFrame best = code({}, globalBits, same, transparent);
 
-  // A table of its own: the changing colours, the transparent entry, and in
-  // what room the table's size leaves, the colours kept pixels show most.
+  // A table of its own pays only where its codes are narrower: the changing
+  // colours, the transparent entry, and in what room the table's size
+  // leaves, the colours kept pixels show most.
   std::vector<QRgb> table;
   for (int k = 0; k < int(in.palette.size()); ++k)
     if (changing[size_t(k)] && std::find(table.begin(), table.end(), in.palette[size_t(k)]) == table.end())
       table.push_back(in.palette[size_t(k)]);
-  if (table.size() + (anyKept ? 1 : 0) > 256) return best;
   const int bits = tableBits(table.size() + (anyKept ? 1 : 0));
+  if (bits >= globalBits) return best;
   const int localTransparent = anyKept ? int(table.size()) : -1;
   if (anyKept) table.push_back(0);
   std::vector<int> byUse;
