@@ -129,14 +129,14 @@ int nearest(const std::vector<QRgb>& palette, int r, int g, int b) {
   return best;
 }
 
-
 // The LZW coder of GIF image data, for pixels some of which may be written
 // as either of two symbols: where a frame shows again what the frame before
 // showed, the transparent symbol and the pixel's own colour look the same,
 // and the coder takes whichever makes the longer string it already knows.
 class Lzw {
  public:
-  // One pixel to code: `a`, or, where b != a, `a` or `b`.
+  // One pixel to code: `a`, or, where b != a, `a` or `b` (the transparent
+  // symbol first).
   struct Pixel {
     uint8_t a, b;
   };
@@ -158,6 +158,8 @@ class Lzw {
     int prev = -1;
     for (size_t p = 0; p < pixels.size();) {
       const Pixel px = pixels[p];
+      // On a tie the first (transparent) symbol: its runs make the strings
+      // that come again, where own colours would spell out the picture.
       int root = px.a;
       std::pair<int, int> match = longest(pixels, px.a, p);
       if (px.b != px.a) {
@@ -168,7 +170,9 @@ class Lzw {
         }
       }
       if (prev >= 0) {
-        // A full table starts again; the decoder has just made its last code.
+        // A full table starts afresh (the pictures change too much along a
+        // frame for a table kept full to pay); the decoder has just made its
+        // last code.
         if (next_ == MAX_CODES) {
           put(clear_);
           reset();
