@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgif-dev nlohmann-json3-dev
+  nlohmann-json3-dev
   clang libclang-rt-dev
   fonts-arphic-uming fonts-arphic-ukai
   time

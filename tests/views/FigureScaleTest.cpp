@@ -197,7 +197,11 @@ void FigureScaleTest::missingOrBrokenDoubleFileFallsBack_data() {
   QTest::newRow("no 2× file") << QByteArray() << true << ONE;
   QTest::newRow("2× file not a picture") << QByteArray("not a picture at all") << true << ONE;
   QTest::newRow("2× file cut after its header") << full.left(40) << true << ONE;
-  QTest::newRow("2× file cut in its first frame") << full.left(full.size() / 20) << true << ONE;
+  // Cut in the first frame's place and size, before any of its pixels: Qt
+  // shows a frame cut among its pixels with what it has.
+  const qsizetype firstFrame = full.indexOf("\x21\xF9\x04");  // the first frame's control block
+  QVERIFY(firstFrame > 0);
+  QTest::newRow("2× file cut in its first frame") << full.left(firstFrame + 12) << true << ONE;
   QTest::newRow("only the 2× file") << full << false << TWO;
   QTest::newRow("neither file") << QByteArray() << false << QString();
 }

@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMovie>
 #include <QSet>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <random>
 
 #include "Animations.h"
 #include "Art.h"
@@ -122,15 +126,197 @@ void quantizer() {
   for (QRgb c : four) check(std::find(palette.begin(), palette.end(), c) != palette.end(), "flat colour kept exactly");
 }
 
-// The frames of an animation file as shown: every frame complete.
-std::vector<QImage> decode(const QString& path, std::vector<int>* delays = nullptr) {
+using zxj::art::IndexedFrames;
+
+// What each frame of a file should show: its palette colours, opaque.
+std::vector<QImage> shown(const IndexedFrames& in) {
+  std::vector<QImage> out;
+  for (const std::vector<uint8_t>& f : in.frames) {
+    QImage img(in.width, in.height, QImage::Format_ARGB32);
+    for (int y = 0; y < in.height; ++y)
+      for (int x = 0; x < in.width; ++x) img.setPixel(x, y, in.palette[f[size_t(y) * in.width + x]]);
+    out.push_back(img);
+  }
+  return out;
+}
+
+// The frames QImageReader gives, each over the ones before it, and the
+// time each shows.
+std::vector<QImage> readFrames(const QString& path, std::vector<int>* delays = nullptr) {
   std::vector<QImage> frames;
   QImageReader reader(path, "gif");
   for (QImage img = reader.read(); !img.isNull(); img = reader.read()) {
-    frames.push_back(img.convertToFormat(QImage::Format_RGB32));
+    frames.push_back(img);
     if (delays) delays->push_back(reader.nextImageDelay());
   }
   return frames;
+}
+
+// The frames a figure shows: a QMovie reading the file as it plays, holding
+// one frame, through `loops` rounds.
+std::vector<QImage> playedFrames(const QString& path, int loops) {
+  std::vector<QImage> frames;
+  QMovie movie(path, "gif");
+  movie.setCacheMode(QMovie::CacheNone);
+  if (!movie.jumpToFrame(0)) return frames;
+  const int count = movie.frameCount();
+  for (int i = 0; i < loops * count; ++i) {
+    frames.push_back(movie.currentImage());
+    if (!movie.jumpToNextFrame()) break;
+  }
+  return frames;
+}
+
+// Frame for frame the same picture, every pixel opaque; names the first
+// pixel that differs.
+void checkSameFrames(const std::vector<QImage>& got, const std::vector<QImage>& want, const QString& what) {
+  check(got.size() == want.size(), what + QStringLiteral(": %1 frames, %2 wanted").arg(got.size()).arg(want.size()));
+  for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+    const QString frame = what + QStringLiteral(" frame %1").arg(i);
+    check(!got[i].hasAlphaChannel(), frame + " is opaque");
+    const QImage a = got[i].convertToFormat(QImage::Format_ARGB32), b = want[i].convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size()) {
+      check(false, frame + " has the size of the frame written");
+      continue;
+    }
+    bool same = true;
+    for (int y = 0; y < a.height() && same; ++y)
+      for (int x = 0; x < a.width() && same; ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) {
+          same = false;
+          check(false, frame + QStringLiteral(" at %1,%2 shows #%3, not #%4")
+                                   .arg(x).arg(y).arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                   .arg(b.pixel(x, y), 8, 16, QLatin1Char('0')));
+        }
+  }
+}
+
+// Decodes a file as a reader does and as the game plays it, twice round,
+// and holds both against the frames written.
+void checkShows(const QString& path, const IndexedFrames& in, const QString& what) {
+  checkSameFrames(readFrames(path), shown(in), what + " read");
+  const std::vector<QImage> once = shown(in);
+  std::vector<QImage> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  checkSameFrames(playedFrames(path, 2), twice, what + " played");
+}
+
+// The same for frames coded here, through a file of their own.
+void checkCodes(const IndexedFrames& in, const QString& what) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("coded.gif")));
+  const QByteArray gif = zxj::art::encodeGif(in, 12);
+  check(!gif.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size(), what + " is written");
+  file.close();
+  checkShows(file.fileName(), in, what);
+}
+
+// Frames of w × h pixels over a palette of n distinct colours; index(frame, x, y).
+IndexedFrames makeFrames(int w, int h, int n, int count, const std::function<int(int, int, int)>& index) {
+  IndexedFrames in;
+  in.width = w;
+  in.height = h;
+  for (int k = 0; k < n; ++k) in.palette.push_back(qRgb(k, 255 - k, (k * 7) & 255));
+  for (int f = 0; f < count; ++f) {
+    std::vector<uint8_t> px(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) px[size_t(y) * w + x] = uint8_t(index(f, x, y));
+    in.frames.push_back(std::move(px));
+  }
+  return in;
+}
+
+// Frames that are hard to code, or that test where a frame's changes and
+// its transparent index may go, come back pixel for pixel.
+void encoder() {
+  std::mt19937 random(22);
+  const auto noise = [&](int colours) {
+    std::vector<int> v(200 * 200 * 3);
+    for (int& k : v) k = int(random() % unsigned(colours));
+    return v;
+  };
+  const std::vector<int> wide = noise(256), narrow = noise(4);
+  const auto at = [](const std::vector<int>& v, int f, int x, int y) { return v[size_t(f) * 40000 + size_t(y) * 200 + x]; };
+  struct Case {
+    const char* name;
+    IndexedFrames frames;
+  };
+  std::vector<Case> cases = {
+      // Every code width up to 12 bits and many full tables, each frame new.
+      {"noise in 256 colours", makeFrames(160, 120, 256, 3, [&](int f, int x, int y) { return at(wide, f, x, y); })},
+      // The smallest code size, growing from 3 bits.
+      {"noise in 4 colours", makeFrames(200, 200, 4, 2, [&](int f, int x, int y) { return at(narrow, f, x, y); })},
+      // Strings as long as the table allows; frames that change nothing.
+      {"one still colour", makeFrames(300, 300, 3, 3, [](int, int, int) { return 1; })},
+      // Changing pixels use every colour but the last: only it can be transparent.
+      {"one index left free", makeFrames(64, 64, 256, 3, [&](int f, int x, int y) {
+         return f == 1 && x < 32 ? at(wide, 1, x, y) % 255 : at(wide, 0, x, y);
+       })},
+      // A few colours change over a busy picture: a small table of its own.
+      {"three colours change", makeFrames(90, 90, 256, 2, [&](int f, int x, int y) {
+         return f == 1 && x > 20 && x < 70 && y > 30 && (x + y) % 5 ? 10 + (x + y) % 3 : at(wide, 0, x, y);
+       })},
+      // Changes only at two corners: the whole picture is the rectangle.
+      {"corners change", makeFrames(40, 30, 5, 4, [](int f, int x, int y) {
+         return ((x == 0 && y == 0) || (x == 39 && y == 29)) ? f % 5 : (x * y) % 5;
+       })},
+      {"a single pixel", makeFrames(1, 1, 1, 2, [](int, int, int) { return 0; })},
+  };
+  // Two entries of one colour: a frame switching between them shows no change.
+  IndexedFrames twins = makeFrames(50, 50, 8, 3, [](int f, int x, int y) { return f == 1 && x > y ? 2 : f == 2 && x == 7 ? 5 : 1; });
+  twins.palette[2] = twins.palette[1];
+  cases.push_back({"one colour twice in the palette", twins});
+  for (const Case& c : cases) checkCodes(c.frames, QString::fromUtf8(c.name));
+
+  // A frame that changes one pixel stores about that pixel, not the picture.
+  const IndexedFrames still = makeFrames(100, 100, 256, 1, [&](int, int x, int y) { return at(wide, 0, x, y); });
+  const IndexedFrames blink = makeFrames(100, 100, 256, 8, [&](int f, int x, int y) {
+    return x == 50 + f && y == 50 ? (at(wide, 0, x, y) + 1) % 256 : at(wide, 0, x, y);
+  });
+  const qsizetype extra = zxj::art::encodeGif(blink, 12).size() - zxj::art::encodeGif(still, 12).size();
+  check(extra < 7 * 40, QStringLiteral("seven one-pixel changes take %1 bytes").arg(extra));
+  checkCodes(blink, "one pixel changing");
+
+  // Frames that do not fit their palette or size give no file.
+  IndexedFrames outside = still;
+  outside.palette.resize(100);
+  IndexedFrames shortFrame = blink;
+  shortFrame.frames[3].pop_back();
+  IndexedFrames tooMany = still;
+  tooMany.palette.resize(257);
+  const std::pair<const char*, IndexedFrames> bad[] = {
+      {"no frames", {}}, {"an index outside the palette", outside}, {"a frame too short", shortFrame},
+      {"257 colours", tooMany}};
+  for (const auto& [name, frames] : bad) check(zxj::art::encodeGif(frames, 12).isEmpty(), QString("%1 gives no file").arg(name));
+
+  // A failed write leaves the file that was there as it was, and no part file.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a0.lyr");
+  QImage frame(20, 10, QImage::Format_RGB32);
+  frame.fill(Qt::red);
+  check(zxj::art::writeGif(path, {frame, frame}, 12), "a small animation is written");
+  QFile before(path);
+  before.open(QIODevice::ReadOnly);
+  const QByteArray written = before.readAll();
+  before.close();
+  const std::pair<const char*, std::vector<QImage>> refused[] = {{"no frames", {}}, {"frames of two sizes", {frame, QImage(10, 10, QImage::Format_RGB32)}}};
+  for (const auto& [name, frames] : refused) {
+    check(!zxj::art::writeGif(path, frames, 12), QString("%1 are refused").arg(name));
+    QFile after(path);
+    check(after.open(QIODevice::ReadOnly) && after.readAll() == written && !QFile::exists(path + ".part"),
+          QString("%1 leave the file as it was").arg(name));
+  }
+}
+
+// Each file of a table covering every character, every weapon digit and
+// both scales shows exactly the frames drawn for it, reduced to its palette.
+void animationsShowTheirFrames(const QString& dir) {
+  for (const auto& [c, d] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 0}, {9, 1}, {10, 2},
+                             {11, 3}, {12, 4}})
+    for (int scale : {1, 2}) {
+      const QString name = zxj::art::animationFileName(c, d, scale);
+      checkShows(dir + '/' + name, zxj::art::indexFrames(zxj::art::animationFrames(c, d, scale)), name);
+    }
 }
 
 // Luminance in 1/16 levels, to measure pictures by.
@@ -200,8 +386,8 @@ void animations(const QString& dir) {
   // can give, and the same picture when averaged back down.
   for (const auto& [c, d] : {std::pair{1, 0}, {3, 4}, {7, 2}, {11, 5}, {12, 6}}) {
     std::vector<int> delays1, delays2;
-    const auto one = decode(dir + '/' + animationFileName(c, d, 1), &delays1);
-    const auto two = decode(dir + '/' + animationFileName(c, d, 2), &delays2);
+    const auto one = readFrames(dir + '/' + animationFileName(c, d, 1), &delays1);
+    const auto two = readFrames(dir + '/' + animationFileName(c, d, 2), &delays2);
     const QString name = animationFileName(c, d, 2);
     check(one.size() == two.size() && delays1 == delays2, name + " has the frames and timing of the 1× file");
     const int EDGE = 20 * 16;  // 20 levels of luminance: more than any dither step
@@ -233,6 +419,8 @@ int main(int argc, char** argv) {
   pictures();
   weaponTable();
   quantizer();
+  encoder();
+  animationsShowTheirFrames(QString::fromLocal8Bit(argv[1]));
   animations(QString::fromLocal8Bit(argv[1]));
   if (failures) std::fprintf(stderr, "%d failures\n", failures);
   return failures ? 1 : 0;

@@ -1,11 +1,9 @@
 #include "GifWriter.h"
 
-#include <gif_lib.h>
-
 #include <QFile>
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <utility>
 
 namespace zxj::art {
 
@@ -131,19 +129,280 @@ int nearest(const std::vector<QRgb>& palette, int r, int g, int b) {
   return best;
 }
 
+// The LZW coder of GIF image data, for pixels some of which may be written
+// as either of two symbols: where a frame shows again what the frame before
+// showed, the transparent symbol and the pixel's own colour look the same,
+// and the coder takes whichever makes the longer string it already knows.
+class Lzw {
+ public:
+  // One pixel to code: `a`, or, where b != a, `a` or `b` (the transparent
+  // symbol first).
+  struct Pixel {
+    uint8_t a, b;
+  };
+
+  Lzw() : child_(size_t(MAX_CODES) * 256, 0) {
+    for (int s = 0; s < 256; ++s) head_[size_t(s)] = uint8_t(s);
+  }
+
+  // Symbols are below 2^minCodeSize (2..8). Returns the code size byte and
+  // the data sub-blocks, terminator included.
+  QByteArray encode(int minCodeSize, const std::vector<Pixel>& pixels) {
+    clear_ = 1 << minCodeSize;
+    first_ = clear_ + 2;
+    bits_.clear();
+    acc_ = 0;
+    accBits_ = 0;
+    reset();
+    put(clear_);
+    int prev = -1;
+    for (size_t p = 0; p < pixels.size();) {
+      const Pixel px = pixels[p];
+      // On a tie the first (transparent) symbol: its runs make the strings
+      // that come again, where own colours would spell out the picture.
+      int root = px.a;
+      std::pair<int, int> match = longest(pixels, px.a, p);
+      if (px.b != px.a) {
+        const std::pair<int, int> other = longest(pixels, px.b, p);
+        if (other.second > match.second) {
+          root = px.b;
+          match = other;
+        }
+      }
+      if (prev >= 0) {
+        // A full table starts afresh (the pictures change too much along a
+        // frame for a table kept full to pay); the decoder has just made its
+        // last code.
+        if (next_ == MAX_CODES) {
+          put(clear_);
+          reset();
+          match = {root, 1};
+        } else {
+          link(prev, root);
+          // The new string starts as the previous one does: it can lengthen
+          // this match only if that starts with the same symbol.
+          if (head_[size_t(prev)] == root) match = longest(pixels, root, p);
+        }
+      }
+      const auto [code, length] = match;
+      put(code);
+      prev = code;
+      p += size_t(length);
+    }
+    put(clear_ + 1);  // end of information
+    if (accBits_ > 0) bits_.append(char(acc_ & 0xFF));
+    QByteArray out;
+    out.append(char(minCodeSize));
+    for (qsizetype at = 0; at < bits_.size(); at += 255) {
+      const qsizetype n = std::min<qsizetype>(255, bits_.size() - at);
+      out.append(char(n));
+      out.append(bits_.constData() + at, n);
+    }
+    out.append('\0');
+    return out;
+  }
+
+ private:
+  static constexpr int MAX_CODES = 4096;
+
+  void reset() {
+    for (uint32_t slot : linked_) child_[slot] = 0;
+    linked_.clear();
+    next_ = first_;
+    sinceClear_ = 0;
+  }
+
+  void link(int prev, int symbol) {
+    const uint32_t slot = uint32_t(prev) * 256 + uint32_t(symbol);
+    head_[size_t(next_)] = head_[size_t(prev)];
+    child_[slot] = uint16_t(next_++);
+    linked_.push_back(slot);
+  }
+
+  // The longest known string from pixel p on that starts with `root`: its
+  // code and length. A string is reached by one path only, so the walk
+  // visits each code of the table once at most.
+  std::pair<int, int> longest(const std::vector<Pixel>& pixels, int root, size_t p) {
+    std::pair<int, int> best{root, 1};
+    walk_.assign(1, best);
+    while (!walk_.empty()) {
+      const auto [code, length] = walk_.back();
+      walk_.pop_back();
+      if (length > best.second) best = {code, length};
+      if (p + size_t(length) >= pixels.size()) continue;
+      const Pixel next = pixels[p + size_t(length)];
+      if (next.b != next.a)
+        if (const int c = child_[size_t(code) * 256 + next.b]) walk_.push_back({c, length + 1});
+      if (const int c = child_[size_t(code) * 256 + next.a]) walk_.push_back({c, length + 1});
+    }
+    return best;
+  }
+
+  // Writes a code as wide as the decoder reads it: after a clear the
+  // decoder makes no code for the first one it reads, then one for each
+  // code after it, and widens when its next code no longer fits.
+  void put(int code) {
+    const int decoderNext = std::min(MAX_CODES, sinceClear_ == 0 ? first_ : first_ + sinceClear_ - 1);
+    int width = 1;
+    while (width < 12 && (1 << width) <= decoderNext) ++width;
+    acc_ |= uint32_t(code) << accBits_;
+    accBits_ += width;
+    for (; accBits_ >= 8; accBits_ -= 8, acc_ >>= 8) bits_.append(char(acc_ & 0xFF));
+    sinceClear_ = code == clear_ ? 0 : sinceClear_ + 1;
+  }
+
+  std::vector<uint16_t> child_;  // code × symbol: the code of that string, 0 if none
+  std::vector<uint32_t> linked_;  // the entries of child_ set since the last clear
+  std::array<uint8_t, MAX_CODES> head_{};  // the first symbol of each code's string
+  std::vector<std::pair<int, int>> walk_;
+  int clear_ = 0, first_ = 0, next_ = 0, sinceClear_ = 0;
+  QByteArray bits_;
+  uint32_t acc_ = 0;
+  int accBits_ = 0;
+};
+
+// The bits an index of a colour table of n entries takes (its size 2^bits).
+int tableBits(size_t n) {
+  int bits = 1;
+  while ((size_t(1) << bits) < n) ++bits;
+  return bits;
+}
+
+void putWord(QByteArray& out, int v) {
+  out.append(char(v & 0xFF));
+  out.append(char((v >> 8) & 0xFF));
+}
+
+void putTable(QByteArray& out, const std::vector<QRgb>& colours, int bits) {
+  for (int i = 0; i < 1 << bits; ++i) {
+    const QRgb c = i < int(colours.size()) ? colours[size_t(i)] : 0;
+    out.append(char(qRed(c)));
+    out.append(char(qGreen(c)));
+    out.append(char(qBlue(c)));
+  }
+}
+
+// One frame as written: where it lies, its own colour table if any (else
+// the file's), its transparent index (-1 for none) and its coded pixels.
+struct CodedFrame {
+  int x = 0, y = 0, w = 0, h = 0;
+  std::vector<QRgb> table;
+  int tableBits = 0;
+  int transparent = -1;
+  QByteArray data;
+  qsizetype bytes() const { return data.size() + (table.empty() ? 0 : 3 << tableBits); }
+};
+
+// Frame `i` over frame i - 1: the smallest rectangle holding every pixel
+// whose colour changes, coded with the file's colours or, where fewer
+// colours change, with a smaller table of its own when that is shorter.
+// Pixels that keep their colour may be transparent, so the transparent
+// index is one no changing pixel uses.
+CodedFrame codeChange(const IndexedFrames& in, size_t i, int globalBits, Lzw& lzw) {
+  const std::vector<uint8_t>& now = in.frames[i];
+  const std::vector<uint8_t>& before = in.frames[i - 1];
+  const auto changes = [&](size_t p) { return in.palette[now[p]] != in.palette[before[p]]; };
+  int x0 = in.width, y0 = in.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < in.height; ++y)
+    for (int x = 0; x < in.width; ++x)
+      if (changes(size_t(y) * in.width + x)) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // nothing changes: one pixel, kept
+  // Per palette index: used by a changing pixel; how often a kept pixel shows it.
+  std::array<bool, 256> changing{};
+  std::array<int, 256> kept{};
+  bool anyKept = false;
+  std::vector<size_t> rect;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const size_t p = size_t(y) * in.width + x;
+      rect.push_back(p);
+      if (changes(p)) {
+        changing[now[p]] = true;
+      } else {
+        ++kept[now[p]];
+        anyKept = true;
+      }
+    }
+
+  // symbolOf[index] is the table entry of the palette colour (-1: not in
+  // the table); `transparent` is -1 or an entry no changing pixel uses.
+  const auto code = [&](std::vector<QRgb> table, int bits, const std::array<int, 256>& symbolOf, int transparent) {
+    CodedFrame f{x0, y0, x1 - x0 + 1, y1 - y0 + 1, std::move(table), bits, transparent, {}};
+    std::vector<Lzw::Pixel> pixels;
+    pixels.reserve(rect.size());
+    for (size_t p : rect) {
+      const int own = symbolOf[now[p]];
+      if (changes(p) || transparent < 0)
+        pixels.push_back({uint8_t(own), uint8_t(own)});
+      else
+        pixels.push_back({uint8_t(transparent), uint8_t(own < 0 ? transparent : own)});
+    }
+    f.data = lzw.encode(std::max(2, bits), pixels);
+    return f;
+  };
+
+  // The file's colours: the transparent index is the one kept pixels show
+  // most among those no changing pixel uses (an unused padding entry too).
+  std::array<int, 256> same{};
+  int transparent = -1;
+  for (int k = 0; k < 256; ++k) {
+    same[size_t(k)] = k;
+    if (anyKept && k < 1 << globalBits && !changing[size_t(k)] &&
+        (transparent < 0 || kept[size_t(k)] > kept[size_t(transparent)]))
+      transparent = k;
+  }
+  CodedFrame best = code({}, globalBits, same, transparent);
+
+  // A table of its own pays only where its codes are narrower: the changing
+  // colours, the transparent entry, and in what room the table's size
+  // leaves, the colours kept pixels show most.
+  std::vector<QRgb> table;
+  for (int k = 0; k < int(in.palette.size()); ++k)
+    if (changing[size_t(k)] && std::find(table.begin(), table.end(), in.palette[size_t(k)]) == table.end())
+      table.push_back(in.palette[size_t(k)]);
+  const int bits = tableBits(table.size() + (anyKept ? 1 : 0));
+  if (bits >= globalBits) return best;
+  const int localTransparent = anyKept ? int(table.size()) : -1;
+  if (anyKept) table.push_back(0);
+  std::vector<int> byUse;
+  for (int k = 0; k < int(in.palette.size()); ++k)
+    if (kept[size_t(k)] > 0) byUse.push_back(k);
+  std::stable_sort(byUse.begin(), byUse.end(), [&](int a, int b) { return kept[size_t(a)] > kept[size_t(b)]; });
+  for (int k : byUse)
+    if (int(table.size()) < 1 << bits && std::find(table.begin(), table.end(), in.palette[size_t(k)]) == table.end())
+      table.push_back(in.palette[size_t(k)]);
+  std::array<int, 256> symbolOf{};
+  for (int k = 0; k < 256; ++k) {
+    symbolOf[size_t(k)] = -1;
+    for (int s = 0; k < int(in.palette.size()) && s < int(table.size()); ++s)
+      if (s != localTransparent && table[size_t(s)] == in.palette[size_t(k)]) symbolOf[size_t(k)] = s;
+  }
+  CodedFrame own = code(std::move(table), bits, symbolOf, localTransparent);
+  return own.bytes() < best.bytes() ? own : best;
+}
+
 }  // namespace
 
 std::vector<QRgb> medianCutPalette(const std::vector<QImage>& frames, int maxColours) {
   return cut(histogram(frames), maxColours);
 }
 
-bool writeGif(const QString& path, const std::vector<QImage>& frames, int delayCs) {
-  if (frames.empty()) return false;
+IndexedFrames indexFrames(const std::vector<QImage>& frames) {
+  if (frames.empty()) return {};
   const int w = frames[0].width(), h = frames[0].height();
   for (const QImage& f : frames)
-    if (f.size() != frames[0].size()) return false;
+    if (f.size() != frames[0].size()) return {};
   const std::vector<Bucket> buckets = histogram(frames);
-  std::vector<QRgb> palette = cut(buckets, 256);
+  IndexedFrames out;
+  out.width = w;
+  out.height = h;
+  out.palette = cut(buckets, 256);
+  const std::vector<QRgb>& palette = out.palette;
   // Buckets map to the nearest palette colour, worked out when first met.
   std::vector<int> lookup(32768, -1);
   auto indexOf = [&](int r, int g, int b) {
@@ -158,7 +417,6 @@ bool writeGif(const QString& path, const std::vector<QImage>& frames, int delayC
   // A light ordered dither keeps soft gradients from banding; the pattern
   // is fixed, so still areas stay still from frame to frame.
   static const int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-  std::vector<std::vector<uint8_t>> indexed;
   for (const QImage& f0 : frames) {
     const QImage f = f0.convertToFormat(QImage::Format_RGB32);
     std::vector<uint8_t> px(size_t(w) * h);
@@ -170,70 +428,78 @@ bool writeGif(const QString& path, const std::vector<QImage>& frames, int delayC
                                         std::clamp(qBlue(line[x]) + d, 0, 255));
       }
     }
-    indexed.push_back(std::move(px));
+    out.frames.push_back(std::move(px));
   }
+  return out;
+}
 
-  std::array<GifColorType, 256> colours{};
-  for (size_t i = 0; i < palette.size(); ++i)
-    colours[i] = GifColorType{GifByteType(qRed(palette[i])), GifByteType(qGreen(palette[i])),
-                              GifByteType(qBlue(palette[i]))};
-  ColorMapObject* map = GifMakeMapObject(256, colours.data());
-  if (!map) return false;
-  const QByteArray tmp = QFile::encodeName(path + QStringLiteral(".part"));
-  int error = 0;
-  GifFileType* gif = EGifOpenFileName(tmp.constData(), false, &error);
-  if (!gif) {
-    GifFreeMapObject(map);
-    return false;
+QByteArray encodeGif(const IndexedFrames& in, int delayCs) {
+  const size_t pixels = size_t(in.width) * size_t(in.height);
+  if (in.width < 1 || in.height < 1 || in.width > 65535 || in.height > 65535 || in.palette.empty() ||
+      in.palette.size() > 256 || in.frames.empty() || delayCs < 0 || delayCs > 65535)
+    return {};
+  for (const std::vector<uint8_t>& f : in.frames) {
+    if (f.size() != pixels) return {};
+    for (uint8_t k : f)
+      if (k >= in.palette.size()) return {};
   }
-  bool ok = true;
-  EGifSetGifVersion(gif, true);
-  ok = ok && EGifPutScreenDesc(gif, w, h, 8, 0, map) == GIF_OK;
+  const int globalBits = tableBits(in.palette.size());
+  QByteArray out("GIF89a");
+  putWord(out, in.width);
+  putWord(out, in.height);
+  out.append(char(0x80 | 0x70 | (globalBits - 1)));  // a file colour table of 8-bit colours
+  out.append('\0');                                   // background: entry 0
+  out.append('\0');                                   // square pixels
+  putTable(out, in.palette, globalBits);
   // Loop for ever.
-  static const GifByteType NETSCAPE[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-  static const GifByteType LOOP[] = {1, 0, 0};
-  ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK;
-  ok = ok && EGifPutExtensionBlock(gif, sizeof NETSCAPE, NETSCAPE) == GIF_OK;
-  ok = ok && EGifPutExtensionBlock(gif, sizeof LOOP, LOOP) == GIF_OK;
-  ok = ok && EGifPutExtensionTrailer(gif) == GIF_OK;
-  for (size_t i = 0; ok && i < indexed.size(); ++i) {
-    // Only the rectangle that changed since the previous frame is written.
-    int x0 = 0, y0 = 0, x1 = w - 1, y1 = h - 1;
-    if (i > 0) {
-      x0 = w;
-      y0 = h;
-      x1 = -1;
-      y1 = -1;
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-          if (indexed[i][size_t(y) * w + x] != indexed[i - 1][size_t(y) * w + x]) {
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-          }
-      if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // unchanged: one pixel
+  out.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01", 16);
+  putWord(out, 0);
+  out.append('\0');
+
+  Lzw lzw;
+  for (size_t i = 0; i < in.frames.size(); ++i) {
+    CodedFrame f;
+    if (i == 0) {
+      // The first frame is whole and opaque: it is what a loop starts from.
+      std::vector<Lzw::Pixel> all;
+      all.reserve(pixels);
+      for (uint8_t k : in.frames[0]) all.push_back({k, k});
+      f = CodedFrame{0, 0, in.width, in.height, {}, globalBits, -1, lzw.encode(std::max(2, globalBits), all)};
+    } else {
+      f = codeChange(in, i, globalBits, lzw);
     }
-    GraphicsControlBlock gcb{};
-    gcb.DisposalMode = DISPOSE_DO_NOT;
-    gcb.UserInputFlag = false;
-    gcb.DelayTime = delayCs;
-    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-    GifByteType ext[4];
-    EGifGCBToExtension(&gcb, ext);
-    ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK;
-    ok = ok && EGifPutImageDesc(gif, x0, y0, x1 - x0 + 1, y1 - y0 + 1, false, nullptr) == GIF_OK;
-    for (int y = y0; ok && y <= y1; ++y)
-      ok = EGifPutLine(gif, const_cast<GifByteType*>(&indexed[i][size_t(y) * w + x0]), x1 - x0 + 1) == GIF_OK;
+    // Each frame is left in place for the next to draw over.
+    out.append("\x21\xF9\x04", 3);
+    out.append(char((1 << 2) | (f.transparent >= 0 ? 1 : 0)));
+    putWord(out, delayCs);
+    out.append(char(f.transparent >= 0 ? f.transparent : 0));
+    out.append('\0');
+    out.append(char(0x2C));
+    putWord(out, f.x);
+    putWord(out, f.y);
+    putWord(out, f.w);
+    putWord(out, f.h);
+    out.append(char(f.table.empty() ? 0 : 0x80 | (f.tableBits - 1)));
+    if (!f.table.empty()) putTable(out, f.table, f.tableBits);
+    out.append(f.data);
   }
-  if (EGifCloseFile(gif, &error) != GIF_OK) ok = false;
-  GifFreeMapObject(map);
-  if (!ok) {
-    QFile::remove(QString::fromLocal8Bit(tmp));
+  out.append(char(0x3B));
+  return out;
+}
+
+bool writeGif(const QString& path, const std::vector<QImage>& frames, int delayCs) {
+  const QByteArray gif = encodeGif(indexFrames(frames), delayCs);
+  if (gif.isEmpty()) return false;
+  const QString tmp = path + QStringLiteral(".part");
+  QFile file(tmp);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(gif) != gif.size() || !file.flush()) {
+    file.close();
+    QFile::remove(tmp);
     return false;
   }
+  file.close();
   QFile::remove(path);
-  if (!QFile::rename(QString::fromLocal8Bit(tmp), path)) return false;
+  if (!QFile::rename(tmp, path)) return false;
   return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
