@@ -30,32 +30,32 @@ std::optional<Well::Kind> wellUnder(const Control& c) {
 std::optional<BackgroundSpec> backgroundSpec(std::string_view screen) {
   const ScreenInfo* info = screenInfo(screen);
   if (!info) return std::nullopt;
-  BackgroundSpec spec;
-  spec.screen = info->name;
+  BackgroundSpec bg;
+  bg.screen = info->name;
   if (info->id == ScreenId::Start || info->id == ScreenId::Main) {
-    spec.backdrop = info->id == ScreenId::Start ? Backdrop::Start : Backdrop::Main;
-    return spec;
+    bg.backdrop = info->id == ScreenId::Start ? Backdrop::Start : Backdrop::Main;
+    return bg;
   }
-  spec.banner = info->banner;
+  bg.banner = info->banner;
   // The help text reaches almost to the top: its title stands on a plaque
   // beside the text instead.
-  spec.bannerOnPlaque = info->id == ScreenId::Help;
-  if (info->id == ScreenId::Lucky) spec.ornament = Ornament::LuckyWheel;
-  if (info->id == ScreenId::Come) spec.ornament = Ornament::FigureFloor;
+  bg.bannerOnPlaque = info->id == ScreenId::Help;
+  if (info->id == ScreenId::Lucky) bg.ornament = Ornament::LuckyWheel;
+  if (info->id == ScreenId::Come) bg.ornament = Ornament::FigureFloor;
 
   const std::unique_ptr<Screen> model = info->make();
-  spec.width = model->width;
-  spec.height = model->height;
+  bg.width = model->width;
+  bg.height = model->height;
   for (const Control& c : model->controls) {
     if (c.picture == "close" || c.width <= 0 || !c.visible || c.kind == ControlKind::Line) continue;
-    spec.highestTop = std::min(spec.highestTop.value_or(c.top), c.top);
+    bg.highestTop = std::min(bg.highestTop.value_or(c.top), c.top);
   }
   for (const Control& c : model->controls) {
     if (c.width <= 0 || c.height <= 0) continue;
     if (c.top >= model->height || c.left >= model->width) continue;  // parked out of sight
-    if (const auto kind = wellUnder(c)) spec.wells.push_back({c.left, c.top, c.width, c.height, *kind});
+    if (const auto kind = wellUnder(c)) bg.wells.push_back({c.left, c.top, c.width, c.height, *kind});
   }
-  return spec;
+  return bg;
 }
 
 }  // namespace zxj

@@ -762,24 +762,24 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const std::optional<zxj::BackgroundSpec> found = zxj::backgroundSpec(name.toStdString());
-  const zxj::BackgroundSpec spec = found.value_or(zxj::BackgroundSpec{});
-  if (found && spec.backdrop == zxj::Backdrop::Start) {
+  const zxj::BackgroundSpec bg = found.value_or(zxj::BackgroundSpec{});
+  if (found && bg.backdrop == zxj::Backdrop::Start) {
     startBackground(p, r);
-  } else if (found && spec.backdrop == zxj::Backdrop::Main) {
+  } else if (found && bg.backdrop == zxj::Backdrop::Main) {
     mainBackground(p, r);
   } else {
-    const QString title = QString::fromStdString(spec.banner);
+    const QString title = QString::fromStdString(bg.banner);
     // The title bar fits above the highest control (close marks aside).
     qreal barH = 24;
     qreal scale = 1;
-    if (spec.width > 0) {
-      scale = r.width() / (spec.width / 15.0);
-      const qreal minTop = spec.highestTop ? *spec.highestTop * scale / 15.0 : 1e9;
+    if (bg.width > 0) {
+      scale = r.width() / (bg.width / 15.0);
+      const qreal minTop = bg.highestTop ? *bg.highestTop * scale / 15.0 : 1e9;
       barH = qBound<qreal>(0, minTop - 10, 26);
     }
-    const bool helpBanner = spec.bannerOnPlaque;
+    const bool helpBanner = bg.bannerOnPlaque;
     screenFrame(p, r, helpBanner ? QString() : title, barH, qHash(name));
-    drawWells(p, spec.wells, scale);
+    drawWells(p, bg.wells, scale);
     if (helpBanner) {
       const QRectF plaque(r.width() * 0.765, r.height() * 0.08, r.width() * 0.2, r.height() * 0.13);
       auto pg = withStops(QLinearGradient(plaque.topLeft(), plaque.bottomLeft()),
@@ -791,8 +791,8 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
       outlinedText(p, plaque.adjusted(8, 4, -8, -4), title, cjkFont(Face::Kai, plaque.height() * 0.62, true), GOLD_TOP,
                    GOLD_BOTTOM, DARK_INK, 1.5);
     }
-    if (spec.ornament == zxj::Ornament::LuckyWheel) luckyWheel(p, r);
-    if (spec.ornament == zxj::Ornament::FigureFloor) {
+    if (bg.ornament == zxj::Ornament::LuckyWheel) luckyWheel(p, r);
+    if (bg.ornament == zxj::Ornament::FigureFloor) {
       // A lit floor where the chosen figure stands.
       QPointF floor(r.width() * (2055 / 2.0 + 360) / 7950.0, r.height() * 4455.0 / 6960.0);
       softGlow(p, floor - QPointF(0, r.height() * 0.22), QPointF(0.55, 1), r.height() * 0.34,
