@@ -1,5 +1,7 @@
 #include "DataFolders.h"
 
+#include "CommandLine.h"
+
 #include <cerrno>
 #include <system_error>
 #include <unistd.h>
@@ -52,11 +54,11 @@ std::string reason(const std::error_code& err, bool zh) {
 
 }  // namespace
 
-PreparedFolder prepareSavesFolder(const fs::path& dir, bool zh) {
+PreparedFolder prepareSavesFolder(const fs::path& dir, bool zh, const std::string& codeset) {
   // The kernel walks every path below (symlinks first, then ".."), so the
   // folder checked here is the folder the game then uses.
   const fs::path datax = dir / "datax";
-  const std::string shown = datax.string();
+  const std::string shown = fromCodeset(datax.string(), codeset);  // the message is UTF-8
   std::error_code err;
   fs::create_directories(datax, err);
   if (err || !fs::is_directory(datax, err))
@@ -73,7 +75,7 @@ PreparedFolder prepareSavesFolder(const fs::path& dir, bool zh) {
 }
 
 LocatedFolders locateDataFolders(const fs::path& exeDir, const std::optional<fs::path>& userDir,
-                                 const fs::path& savesDir, bool zh) {
+                                 const fs::path& savesDir, bool zh, const std::string& codeset) {
   FolderFacts f;
   std::error_code ec;
   f.exeDir = exeDir;
@@ -96,7 +98,7 @@ LocatedFolders locateDataFolders(const fs::path& exeDir, const std::optional<fs:
     // Beside the executable: the first save makes datax/ there.
     if (d.saves != f.userDir) return {d, {}};
   }
-  PreparedFolder prepared = prepareSavesFolder(fromCommandLine ? savesDir : d.saves, zh);
+  PreparedFolder prepared = prepareSavesFolder(fromCommandLine ? savesDir : d.saves, zh, codeset);
   if (!prepared.refused.empty()) return {{}, prepared.refused};
   d.saves = prepared.folder;
   return {d, {}};

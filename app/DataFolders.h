@@ -48,8 +48,9 @@ struct PreparedFolder {
 };
 
 // Creates DIR/datax when missing, checks the game can write there and
-// resolves DIR once.
-PreparedFolder prepareSavesFolder(const std::filesystem::path& dir, bool chinese);
+// resolves DIR once. A refusal is UTF-8, with the folder's name read in
+// `codeset` (the terminal's, see localeCodeset).
+PreparedFolder prepareSavesFolder(const std::filesystem::path& dir, bool chinese, const std::string& codeset = "UTF-8");
 
 // Looks at the disk around exeDir and chooses; the saves folder (the one
 // given by --data-dir, else the chosen one when it is the user's) is made
@@ -60,6 +61,7 @@ struct LocatedFolders {
 };
 LocatedFolders locateDataFolders(const std::filesystem::path& exeDir,
                                  const std::optional<std::filesystem::path>& userDir,
-                                 const std::filesystem::path& savesDir, bool chinese);
+                                 const std::filesystem::path& savesDir, bool chinese,
+                                 const std::string& codeset = "UTF-8");
 
 }  // namespace zxj::app

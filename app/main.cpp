@@ -65,17 +65,27 @@ int main(int argc, char** argv) {
   // The command line is read before Qt starts: --help and --version need no display.
   const bool chinese = zxj::app::chineseLocale(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                                std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-  const zxj::app::Options options = zxj::app::parseCommandLine(std::vector<std::string>(argv, argv + argc), chinese);
+  // What the game prints goes out in the terminal's codeset (zh_CN.GB18030, …).
+  const std::string codeset = zxj::app::localeCodeset();
+  auto say = [&codeset](std::FILE* stream, const std::string& text) {
+    return zxj::app::writeAll(stream, zxj::app::toCodeset(text, codeset));
+  };
+  const zxj::app::Options options =
+      zxj::app::parseCommandLine(std::vector<std::string>(argv, argv + argc), chinese, codeset);
   switch (options.action) {
     case zxj::app::Options::Action::Help:
-    case zxj::app::Options::Action::Version: std::fputs(options.text.c_str(), stdout); return 0;
-    case zxj::app::Options::Action::Refuse: std::fputs(options.text.c_str(), stderr); return 2;
+    case zxj::app::Options::Action::Version:
+      if (const int error = say(stdout, options.text)) {
+        say(stderr, zxj::app::writeErrorText(error, chinese) + "\n");
+        return 1;
+      }
+      return 0;
+    case zxj::app::Options::Action::Refuse: say(stderr, options.text); return 2;
     case zxj::app::Options::Action::Play: break;
   }
   if (!displayGiven(argc, argv)) {
-    std::fputs(chinese ? "zhuxingji：没有可用的显示（DISPLAY 和 WAYLAND_DISPLAY 都未设置）\n"
-                       : "zhuxingji: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-               stderr);
+    say(stderr, chinese ? "zhuxingji：没有可用的显示（DISPLAY 和 WAYLAND_DISPLAY 都未设置）\n"
+                        : "zhuxingji: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
     return 1;
   }
   // Qt sees only its own options.
@@ -100,9 +110,9 @@ int main(int argc, char** argv) {
   // before any window: the folder checked is the folder the game uses.
   const zxj::app::LocatedFolders located = zxj::app::locateDataFolders(
       executableFolder(), zxj::app::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
-      options.dataDir, chinese);
+      options.dataDir, chinese, codeset);
   if (!located.refused.empty()) {
-    std::fprintf(stderr, "%s\n", located.refused.c_str());
+    say(stderr, located.refused + "\n");
     return 1;
   }
   const zxj::app::DataFolders& folders = located.folders;

@@ -94,6 +94,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), fonts-arphic-uming, fonts-arphic-ukai")
+# The libraries' versions come from dpkg-shlibdeps (libc6 (>= 2.34),
+# libstdc++6 (>= 12), the Qt 6 libraries, …); the fonts the game names are
+# added to them. Chinese names are typed through an input method: IBus works
+# through Qt itself, fcitx 5 needs its Qt 6 module.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-arphic-ukai")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fcitx5-frontend-qt6")
 include(CPack)

@@ -85,7 +85,7 @@ std::string Game::deliver(const std::string& name, const std::string& control, i
   ControlId id = controlId(SharedControl::Background);
   if (control != BACKGROUND) {
     const Control* c = s.find(control, index);
-    if (!c) return "no control " + control + (index >= 0 ? "(" + std::to_string(index) + ")" : "") + " on " + name;
+    if (!c) return "no control " + control + (index >= 0 ? '(' + std::to_string(index) + ')' : "") + " on " + name;
     if (!c->visible) return "control " + c->key() + " is hidden";
     id = c->id;
   }

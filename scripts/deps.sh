@@ -12,6 +12,8 @@ PACKAGES=(
   fonts-arphic-uming fonts-arphic-ukai
   time
   appstream desktop-file-utils lintian
+  man-db   # man and lexgrog read the manual pages in scripts/check-package
+  locales  # localedef builds the command-line tests' zh_CN.GB18030 from its sources
   xvfb x11-utils openbox
 )
 

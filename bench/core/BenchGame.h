@@ -22,7 +22,7 @@ inline const std::string WEAPON =
     "1310276" "0586" "0491" "500" "-012-000-007-000-000" "-000-020-000-000-000-000" "-100900";
 
 inline std::string gemText(int digit, int level) {
-  return "5" + std::to_string(digit) + "0" + zeroPad(level, 2) + repeatText("0", 64);
+  return '5' + std::to_string(digit) + '0' + zeroPad(level, 2) + repeatText("0", 64);
 }
 
 struct BenchGame {
@@ -35,13 +35,13 @@ struct BenchGame {
       : game{dialogs, random, std::move(dir)} {
     s.playerName = "铁匠";
     s.characterName = "剑侠客";
-    s.gender = "b";
+    s.gender = 'b';  // chars: a literal "b" draws GCC 12's false -Wrestrict (GCC bug 105329)
     s.sect = "大唐官府";
     s.money = 2000;
     s.stamina = s.vitality = 200;
     s.baseCon = s.baseMag = s.baseStr = s.baseEnd = s.baseAgi = 165;
     s.freePoints = 890;
-    s.animationCode = "0";
+    s.animationCode = '0';
     s.equipment.fill(EMPTY_EQUIPMENT);
     s.equipment.set(3, WEAPON);
     // Twenty of the 24 bag slots hold something, four stay free.

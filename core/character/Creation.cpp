@@ -24,7 +24,7 @@ void startNewGame(GameState& s, const NewCharacter& c, const std::string& name) 
   const auto who = characterByIndex(c.character);
   if (!who) return;
 
-  s.animationCode = "0";
+  s.animationCode = '0';  // a char: the literal "0" draws GCC 12's false -Wrestrict (GCC bug 105329)
   s.characterShown = true;
   s.sect = c.sect;
   s.playerName = name;

@@ -73,6 +73,16 @@ std::string weaponKind(Random& r, const std::string& choices) {
   return choices.substr(static_cast<std::size_t>(2 * k - 2), 2);
 }
 
+// The kind of a piece of equipment, by its group (clothes and helmets by
+// gender); empty for a necklace, whose text has no kind of its own.
+std::string wornKind(const std::string& groupLetter, bool female) {
+  if (groupLetter == "衣") return female ? "38" : "37";
+  if (groupLetter == "盔") return female ? "41" : "40";
+  if (groupLetter == "腰") return "39";
+  if (groupLetter == "靴") return "43";
+  return "";
+}
+
 // A special code: one draw in ten gives a code drawn from 1..n.
 std::string specialCode(Random& r, int n, int threshold = 9) {
   int c = r.draw(10);
@@ -98,12 +108,7 @@ std::optional<std::string> forgedItemText(Random& r, const std::string& groupLet
   const bool female = gender == "g";
 
   const int element = r.draw(5);
-  std::string kind;
-  if (weapon) kind = weaponKind(r, *choices);
-  else if (groupLetter == "衣") kind = female ? "38" : "37";
-  else if (groupLetter == "盔") kind = female ? "41" : "40";
-  else if (groupLetter == "腰") kind = "39";
-  else if (groupLetter == "靴") kind = "43";
+  std::string kind = weapon ? weaponKind(r, *choices) : wornKind(groupLetter, female);
   auto prefixOf = [&](const std::string& k) {
     if (groupLetter == "链") return std::string("4200000");  // a necklace has no element
     return k + std::to_string(element) + "0000";
@@ -122,8 +127,10 @@ std::optional<std::string> forgedItemText(Random& r, const std::string& groupLet
     const int p = r.draw(10);
     const int i = ATTR_PAIRS[static_cast<std::size_t>(2 * p - 2)] - '0';
     const int j = ATTR_PAIRS[static_cast<std::size_t>(2 * p - 1)] - '0';
-    for (int group = 1; group <= 5; ++group)
-      text += "-" + zeroPad(group == i ? first : group == j ? second : 0, 3);
+    for (int group = 1; group <= 5; ++group) {
+      text += '-';
+      text += zeroPad(group == i ? first : group == j ? second : 0, 3);
+    }
     text += repeatText("-000", 6);
   } else {
     text += repeatText("-000", 11);

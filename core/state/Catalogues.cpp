@@ -29,7 +29,7 @@ std::optional<Character> characterByIndex(int i) {
   c.index = i;
   c.name = mid(CHARACTER_NAMES_TEXT, static_cast<std::size_t>(3 * i - 2), 3);
   bool female = (i >= 1 && i <= 2) || (i >= 5 && i <= 6) || (i >= 9 && i <= 10);
-  c.gender = female ? "g" : "b";
+  c.gender = female ? 'g' : 'b';  // chars: a literal "g" draws GCC 12's false -Wrestrict (GCC bug 105329)
   c.race = i <= 4 ? "人" : (i <= 8 ? "魔" : "仙");
   c.key = firstChar(c.name);
   c.animationLetter = ANIMATION_LETTERS[static_cast<std::size_t>(i - 1)];

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,9 +44,25 @@ const ParseCase PARSE_CASES[] = {
     {"unknown option", {"--fullscreen"}, false, Action::Refuse,
      {"zhuxingji: unknown option '--fullscreen'\nUsage: zhuxingji [--data-dir DIR]", "--help"}, "", {}},
     {"unknown option, Chinese", {"-x"}, true, Action::Refuse, {"未知的选项“-x”", "用法："}, "", {}},
-    {"unknown wins over help", {"--help", "--nope"}, false, Action::Refuse, {"'--nope'"}, "", {}},
+    {"short version", {"-v"}, false, Action::Version, {"zhuxingji (铸星记) " ZXJ_PROJECT_VERSION "\n"}, "", {0}},
+    {"question mark", {"-?"}, true, Action::Help, {"用法：zhuxingji [选项]…"}, "", {0}},
+    {"help all", {"--help-all"}, false, Action::Help, {"Usage: zhuxingji [OPTION]..."}, "", {0}},
+    {"first of version and help", {"-v", "-h"}, false, Action::Version, {"zhuxingji (铸星记)"}, "", {0}},
+    {"copyright", {"--version"}, false, Action::Version, {"\nCopyright (C) 2026 the 铸星记 (zhuxingji) project.\n"}, "", {0}},
+    // --help answers whatever else is wrong on the line; --version does not.
+    {"help wins over an unknown option", {"--help", "--nope"}, false, Action::Help, {"Usage: zhuxingji [OPTION]"}, "", {0}},
+    {"help after an unknown option", {"--nope", "-h"}, true, Action::Help, {"用法：zhuxingji [选项]…"}, "", {0}},
+    {"help wins over a missing folder", {"--help", "--data-dir"}, false, Action::Help, {"Usage:"}, "", {0}},
+    {"help wins over a stray argument", {"stray", "--help-all"}, false, Action::Help, {"Usage:"}, "", {0}},
+    {"unknown wins over version", {"--version", "--nope"}, false, Action::Refuse, {"unknown option '--nope'"}, "", {}},
+    {"first refusal told", {"--nope", "stray"}, false, Action::Refuse, {"unknown option '--nope'\nUsage:"}, "", {}},
     {"stray argument", {"save.sav"}, false, Action::Refuse, {"unexpected argument 'save.sav'"}, "", {}},
-    {"lone dashes", {"--"}, false, Action::Refuse, {"unexpected argument '--'"}, "", {}},
+    // "--" ends the options; the game takes no other argument.
+    {"lone dashes", {"--"}, false, Action::Play, {}, "", {0}},
+    {"options before dashes", {"--data-dir", "d", "-nograb", "--"}, false, Action::Play, {}, "d", {0, 3}},
+    {"help after dashes", {"--", "--help"}, false, Action::Refuse, {"unexpected argument '--help'"}, "", {}},
+    {"Qt option after dashes", {"--", "-platform", "xcb"}, true, Action::Refuse, {"多余的参数“-platform”"}, "", {}},
+    {"dashes as the folder", {"--data-dir", "--"}, false, Action::Play, {}, "--", {0}},
     // Qt's own options go to Qt with their values, in either spelling.
     {"session from the desktop", {"-session", "10ab", "-platform", "xcb"}, false, Action::Play, {}, "", {0, 1, 2, 3, 4}},
     {"double-dash Qt option", {"--platform", "offscreen", "--reverse"}, false, Action::Play, {}, "", {0, 1, 2, 3}},
@@ -102,11 +119,58 @@ TEST(Locale, ChineseWhenTheMessagesLocaleIsChinese) {
       {"en", nullptr, nullptr, "zh_CN.UTF-8", false},
       {"zh_CN", nullptr, nullptr, "C.UTF-8", false},  // the C locale ignores LANGUAGE
       {"zh_CN", nullptr, nullptr, nullptr, false},
+      // LANGUAGE is a list: the first language the game has decides.
+      {"fr:zh_CN", nullptr, nullptr, "en_US.UTF-8", true},
+      {"fr_FR:de:zh_TW.UTF-8:en", nullptr, nullptr, "fr_FR.UTF-8", true},
+      {"en_GB:zh_CN", nullptr, nullptr, "zh_CN.UTF-8", false},
+      {"fr:de", nullptr, nullptr, "zh_CN.UTF-8", false},  // none the game has: its own English
+      {":zh", "de_DE.UTF-8", nullptr, nullptr, true},
+      {"zhx:en", nullptr, nullptr, "zh_CN.UTF-8", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(zxj::app::chineseLocale(c.language, c.lcAll, c.lcMessages, c.lang), c.chinese)
         << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
         << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+}
+
+TEST(Help, NamesNoOptionTheGameIgnores) {
+  // The game sets its own style: -style would do nothing.
+  for (bool zh : {false, true}) EXPECT_EQ(zxj::app::helpText(zh).find("style"), std::string::npos);
+}
+
+// 铸星记, 用法 and 存档 in GB18030.
+const std::string GB_TITLE = "\xD6\xFD\xD0\xC7\xBC\xC7";
+const std::string GB_USAGE = "\xD3\xC3\xB7\xA8";
+const std::string GB_SAVES = "\xB4\xE6\xB5\xB5";
+
+TEST(Codeset, TextForTheTerminal) {
+  using zxj::app::fromCodeset;
+  using zxj::app::toCodeset;
+  EXPECT_EQ(toCodeset("铸星记", "GB18030"), GB_TITLE);
+  EXPECT_EQ(fromCodeset(GB_TITLE, "GB18030"), "铸星记");
+  EXPECT_EQ(toCodeset("a 铸星记\n", "GBK"), "a " + GB_TITLE + "\n");
+  // UTF-8, and the C locale's ASCII, take the text as it is.
+  for (const char* codeset : {"UTF-8", "ANSI_X3.4-1968"}) {
+    EXPECT_EQ(toCodeset("铸星记 \xFF", codeset), "铸星记 \xFF");
+    EXPECT_EQ(fromCodeset("\xB4\xE6", codeset), "\xB4\xE6");
+  }
+  // A character the codeset lacks becomes '?'; a byte that is no character is kept.
+  EXPECT_EQ(toCodeset("x铸y", "ISO-8859-1"), "x?y");
+  EXPECT_EQ(toCodeset("x\xFFy铸", "GB18030"), "x\xFFy\xD6\xFD");
+  EXPECT_EQ(fromCodeset("\xFF" + GB_SAVES, "GB18030"), "\xFF存档");
+}
+
+TEST(Codeset, ArgumentsQuotedAsTheTerminalWroteThem) {
+  const Options o = zxj::app::parseCommandLine({"zhuxingji", GB_SAVES}, true, "GB18030");
+  EXPECT_EQ(o.action, Action::Refuse);
+  EXPECT_NE(o.text.find("多余的参数“存档”"), std::string::npos) << o.text;
+  // The folder itself stays the bytes given.
+  EXPECT_EQ(zxj::app::parseCommandLine({"zhuxingji", "--data-dir", GB_SAVES}, true, "GB18030").dataDir, GB_SAVES);
+}
+
+TEST(Codeset, WriteErrorsInThePlayersLanguage) {
+  EXPECT_EQ(zxj::app::writeErrorText(ENOSPC, false), "zhuxingji: write error: No space left on device");
+  EXPECT_EQ(zxj::app::writeErrorText(ENOSPC, true), "zhuxingji：写入失败：磁盘已满");
 }
 
 // A fresh folder, removed afterwards.
@@ -188,16 +252,41 @@ std::string slurp(const fs::path& p) {
   return s.str();
 }
 
-// The platform is offscreen unless `platform` says otherwise ("" for none at all).
+// How the program is started beyond its arguments and LANG.
+struct Start {
+  std::string platform = "offscreen";  // "" for none at all
+  std::vector<std::string> env;        // more of the environment
+  std::string stdoutPath;              // standard output: a file of the test's unless given
+};
+
+Start noPlatform() {
+  Start s;
+  s.platform.clear();
+  return s;
+}
+
+Start withEnv(std::vector<std::string> env) {
+  Start s;
+  s.env = std::move(env);
+  return s;
+}
+
+Start writingTo(std::string stdoutPath) {
+  Start s;
+  s.stdoutPath = std::move(stdoutPath);
+  return s;
+}
+
 Outcome runGame(const std::vector<std::string>& args, const std::string& lang, const fs::path& home,
-                const std::string& platform = "offscreen") {
+                const Start& run = {}) {
   Outcome r;
   const fs::path out = home.parent_path() / "out", err = home.parent_path() / "err";
   std::vector<std::string> argStore{ZXJ_GAME};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<std::string> envStore{"LANG=" + lang, "HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(),
                                     "XDG_RUNTIME_DIR=" + home.string(), "PATH=/usr/bin:/bin"};
-  if (!platform.empty()) envStore.push_back("QT_QPA_PLATFORM=" + platform);
+  if (!run.platform.empty()) envStore.push_back("QT_QPA_PLATFORM=" + run.platform);
+  envStore.insert(envStore.end(), run.env.begin(), run.env.end());
   std::vector<char*> argv, envp;
   for (auto& s : argStore) argv.push_back(s.data());
   for (auto& s : envStore) envp.push_back(s.data());
@@ -206,7 +295,10 @@ Outcome runGame(const std::vector<std::string>& args, const std::string& lang, c
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (run.stdoutPath.empty())
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  else
+    posix_spawn_file_actions_addopen(&actions, 1, run.stdoutPath.c_str(), O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
@@ -215,7 +307,7 @@ Outcome runGame(const std::vector<std::string>& args, const std::string& lang, c
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   posix_spawn_file_actions_destroy(&actions);
-  r.out = slurp(out);
+  r.out = run.stdoutPath.empty() ? slurp(out) : "";
   r.err = slurp(err);
   return r;
 }
@@ -236,6 +328,8 @@ TEST(RealProgram, AnswersWithoutADisplayAndTouchesNothing) {
       {{"-h"}, "zh_CN.UTF-8", 0, "用法：zhuxingji [选项]…", ""},
       {{"--version"}, "C.UTF-8", 0, "zhuxingji (铸星记) " ZXJ_PROJECT_VERSION "\n", ""},
       {{"-session", "abc", "--version"}, "en_US.UTF-8", 0, "zhuxingji (铸星记)", ""},
+      {{"-v"}, "C.UTF-8", 0, "Copyright (C) 2026", ""},
+      {{"--bogus", "--help"}, "C.UTF-8", 0, "Usage: zhuxingji [OPTION]...", ""},
       {{"--bogus"}, "C.UTF-8", 2, "", "zhuxingji: unknown option '--bogus'\nUsage: zhuxingji"},
       {{"--bogus"}, "zh_CN.UTF-8", 2, "", "zhuxingji：未知的选项“--bogus”\n用法：zhuxingji"},
       {{"stray"}, "C.UTF-8", 2, "", "unexpected argument 'stray'"},
@@ -261,12 +355,67 @@ TEST(RealProgram, NoDisplayMakesNoFolder) {
   const fs::path home = t.path / "home";
   fs::create_directories(home);
   for (const char* lang : {"C.UTF-8", "zh_CN.UTF-8"}) {
-    const Outcome r = runGame({"--data-dir", (t.path / "saves").string()}, lang, home, "");
+    const Outcome r = runGame({"--data-dir", (t.path / "saves").string()}, lang, home, noPlatform());
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find(std::string(lang) == "C.UTF-8" ? "no display" : "没有可用的显示"), std::string::npos) << r.err;
   }
   EXPECT_FALSE(fs::exists(t.path / "saves"));
+  // "--" alone leaves nothing to refuse: the game would start.
+  const Outcome r = runGame({"--"}, "C.UTF-8", home, noPlatform());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("no display to open"), std::string::npos) << r.err;
   EXPECT_TRUE(everythingUnder(home).empty());
+}
+
+// Help or a version that cannot be written is an error, said on standard error.
+TEST(RealProgram, AFailedWriteEndsInStatusOne) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TempDir t;
+  const fs::path home = t.path / "home";
+  fs::create_directories(home);
+  struct Case {
+    std::vector<std::string> args;
+    const char* lang;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--help"}, "C.UTF-8", "zhuxingji: write error: No space left on device\n"},
+      {{"--version"}, "C.UTF-8", "zhuxingji: write error: No space left on device\n"},
+      {{"-h"}, "zh_CN.UTF-8", "zhuxingji：写入失败：磁盘已满\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = runGame(c.args, c.lang, home, writingTo("/dev/full"));
+    EXPECT_EQ(r.status, 1) << c.args.front();
+    EXPECT_EQ(r.err, c.says);
+  }
+}
+
+// In a GB18030 locale (built by the tests' CMake rules under ZXJ_TEST_LOCPATH,
+// as locale-gen would build it) the terminal reads GB18030: so is the help.
+TEST(RealProgram, SpeaksTheLocalesCodeset) {
+  TempDir t;
+  const fs::path home = t.path / "home";
+  fs::create_directories(home);
+  const Start gb = withEnv({"LOCPATH=" ZXJ_TEST_LOCPATH});
+  ASSERT_TRUE(fs::is_directory(ZXJ_TEST_LOCPATH "/zh_CN.GB18030")) << "the test locale was not built";
+
+  const Outcome help = runGame({"--help"}, "zh_CN.GB18030", home, gb);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, zxj::app::toCodeset(zxj::app::helpText(true), "GB18030"));
+  EXPECT_EQ(help.out.rfind(GB_USAGE, 0), 0u) << help.out;  // 用法 in GB18030, not UTF-8
+  EXPECT_EQ(help.out.find("用法"), std::string::npos);
+
+  const Outcome version = runGame({"--version"}, "zh_CN.GB18030", home, gb);
+  EXPECT_NE(version.out.find("zhuxingji (" + GB_TITLE + ")"), std::string::npos) << version.out;
+
+  // A refusal quotes the argument as it was typed.
+  const Outcome stray = runGame({GB_SAVES}, "zh_CN.GB18030", home, gb);
+  EXPECT_EQ(stray.status, 2);
+  EXPECT_EQ(stray.err.rfind("zhuxingji" + zxj::app::toCodeset("：多余的参数“", "GB18030") + GB_SAVES, 0), 0u);
+
+  // A UTF-8 locale gets UTF-8 (here Chinese: LANGUAGE lists French first, which the game lacks).
+  const Outcome utf8 = runGame({"--help"}, "en_US.UTF-8", home, withEnv({"LANGUAGE=fr:zh_CN"}));
+  EXPECT_EQ(utf8.out, zxj::app::helpText(true));
 }
 
 }  // namespace

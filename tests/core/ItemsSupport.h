@@ -24,8 +24,8 @@ struct Gear {
   std::string code() const {
     std::string s = zeroPad(kind, 2) + std::to_string(element) + zeroPad(level, 2) + "00" + zeroPad(valueA, 4) +
                     zeroPad(valueB, 4) + "500";
-    for (int v : attr) s += "-" + zeroPad(v, 3);
-    for (int v : gem) s += "-" + zeroPad(v, 3);
+    for (int v : attr) s += '-' + zeroPad(v, 3);
+    for (int v : gem) s += '-' + zeroPad(v, 3);
     return s + "-" + zeroPad(skill, 2) + zeroPad(effect, 2) + zeroPad(status, 2);
   }
 };

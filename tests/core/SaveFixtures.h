@@ -30,9 +30,9 @@ inline std::string gear(int kind, int element, int level, int valueA, int valueB
                         int gem2 = 0) {
   std::string s = zeroPad(kind, 2) + zeroPad(element, 1) + zeroPad(level, 2) + zeroPad(gem1, 1) + zeroPad(gem2, 1) +
                   zeroPad(valueA, 4) + zeroPad(valueB, 4) + "500";
-  for (int a : attr) s += "-" + zeroPad(a, 3);
-  for (int b : gems) s += "-" + zeroPad(b, 3);
-  s += "-" + zeroPad(skill, 2) + zeroPad(effect, 2) + zeroPad(status, 2);
+  for (int a : attr) s += '-' + zeroPad(a, 3);
+  for (int b : gems) s += '-' + zeroPad(b, 3);
+  s += '-' + zeroPad(skill, 2) + zeroPad(effect, 2) + zeroPad(status, 2);
   return s;
 }
 

@@ -32,9 +32,9 @@ std::string item(int kind, int element, int level, int a, int b, std::array<int,
     return std::string(static_cast<std::size_t>(w) - s.size(), '0') + s;
   };
   std::string t = pad(kind, 2) + std::to_string(element) + pad(level, 2) + "00" + pad(a, 4) + pad(b, 4) + "500";
-  for (int v : attrs) t += "-" + pad(v, 3);
-  for (int v : gems) t += "-" + pad(v, 3);
-  t += "-" + pad(skill, 2) + pad(effect, 2) + pad(status, 2);
+  for (int v : attrs) t += '-' + pad(v, 3);
+  for (int v : gems) t += '-' + pad(v, 3);
+  t += '-' + pad(skill, 2) + pad(effect, 2) + pad(status, 2);
   return t;
 }
 
