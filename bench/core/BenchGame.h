@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Game.h"
+#include "ItemText.h"
 #include "items/ItemCode.h"
 #include "state/Text.h"
 
@@ -21,9 +22,6 @@ class SilentDialogs : public Dialogs {
 inline const std::string WEAPON =
     "1310276" "0586" "0491" "500" "-012-000-007-000-000" "-000-020-000-000-000-000" "-100900";
 
-inline std::string gemText(int digit, int level) {
-  return '5' + std::to_string(digit) + '0' + zeroPad(level, 2) + repeatText("0", 64);
-}
 
 struct BenchGame {
   SilentDialogs dialogs;

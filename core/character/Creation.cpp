@@ -7,9 +7,13 @@
 
 namespace zxj {
 
+// A text that is no race starts as 人.
 std::array<int16_t, 5> startingBases(const std::string& race) {
-  if (race == "魔") return {167, 166, 166, 163, 163};
-  if (race == "仙") return {167, 160, 166, 167, 165};
+  switch (raceNamed(race).value_or(Race::Human)) {
+    case Race::Demon: return {167, 166, 166, 163, 163};
+    case Race::Immortal: return {167, 160, 166, 167, 165};
+    case Race::Human: break;
+  }
   return {165, 165, 165, 165, 165};
 }
 

@@ -15,9 +15,13 @@ struct RaceCoefficients {
   double a, b, c, d, e, f, g;
 };
 
+// A text that is no race counts as 魔.
 RaceCoefficients coefficientsOf(const std::string& race) {
-  if (race == "人") return {5, 2.6, 3, 2, 30, 0.667, 1.5};
-  if (race == "仙") return {4.5, 2.6, 3.5, 1.7, 30, 0.567, 1.6};
+  switch (raceNamed(race).value_or(Race::Demon)) {
+    case Race::Human: return {5, 2.6, 3, 2, 30, 0.667, 1.5};
+    case Race::Immortal: return {4.5, 2.6, 3.5, 1.7, 30, 0.567, 1.6};
+    case Race::Demon: break;
+  }
   return {6, 2.6, 2.5, 2.3, 29, 0.767, 1.4};
 }
 
@@ -95,38 +99,27 @@ void recomputeStats(GameState& s, const std::string& sect) {
   d.hit = std::floor(strT.v * k.d + k.e + hitE.v);
   d.damage = std::floor(strT.v * k.f + 40 + dmgE.v + hitE.v / 3.0);
   d.defence = std::floor(endT.v * k.g + defE.v + 338);
-  // 8. Sect adjustments.
-  if (sect == "大唐官府") {
-    addSectBonus(d.hit, 416);
-    addSectBonus(d.damage, 736);
-  } else if (sect == "方寸山") {
-    addSectBonus(d.damage, 368);
-  } else if (sect == "化生寺") {
-    addSectBonus(d.damage, 423);
-  } else if (sect == "女儿村") {
-    addSectBonus(d.damage, 474);
-    const double U2 = 0;
-    // Neither is floored: 速度 can show a fraction (883.5).
-    d.dodge = U2 + 10 + dodgeE.v;
-    d.speed = static_cast<double>(conT.v + endT.v + strT.v) + 0.7 * agiT.v + spdE.v + 273;
-  } else if (sect == "阴曹地府") {
-    addSectBonus(d.damage, 706);
-  } else if (sect == "魔王寨") {
-    addSectBonus(d.damage, 606);
-  } else if (sect == "狮驼岭") {
-    addSectBonus(d.damage, 480);
-  } else if (sect == "盘丝洞") {
-    addSectBonus(d.damage, 611);
-  } else if (sect == "龙宫") {
-    addSectBonus(d.damage, 596);
-  } else if (sect == "普陀山") {
-    addSectBonus(d.damage, 438);
-  } else if (sect == "天宫") {
-    d.blood = std::floor(((conT.v + conE.v) * 4.5 + 100 + hpE.v) * 3.08);
-    addSectBonus(d.damage, 526);
-  } else if (sect == "五庄观") {
-    d.magic = std::floor(((magT.v + magE.v) * 3.5 + 80 + mpE.v) * 3.4000000000000004);
-    addSectBonus(d.damage, 681);
+  // 8. Sect adjustments; a text that is no sect has none.
+  const SectInfo* row = sectNamed(sect);
+  if (!row) return;
+  if (row->hitBonus) addSectBonus(d.hit, row->hitBonus);
+  addSectBonus(d.damage, row->damageBonus);
+  switch (row->formula) {
+    case SectFormula::None:
+      break;
+    case SectFormula::UnflooredSpeed: {
+      const double U2 = 0;
+      // Neither is floored: 速度 can show a fraction (883.5).
+      d.dodge = U2 + 10 + dodgeE.v;
+      d.speed = static_cast<double>(conT.v + endT.v + strT.v) + 0.7 * agiT.v + spdE.v + 273;
+      break;
+    }
+    case SectFormula::HeavenlyBlood:
+      d.blood = std::floor(((conT.v + conE.v) * 4.5 + 100 + hpE.v) * 3.08);
+      break;
+    case SectFormula::ManorMagic:
+      d.magic = std::floor(((magT.v + magE.v) * 3.5 + 80 + mpE.v) * 3.4000000000000004);
+      break;
   }
 }
 

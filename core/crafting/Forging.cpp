@@ -4,6 +4,7 @@
 
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
+#include "state/Catalogues.h"
 #include "state/Random.h"
 
 namespace zxj {
@@ -105,7 +106,7 @@ std::optional<std::string> forgedItemText(Random& r, const std::string& groupLet
   const bool weapon = groupLetter == "武";
   const auto choices = weaponChoices(characterName);
   if (weapon && !choices) return std::nullopt;
-  const bool female = gender == "g";
+  const bool female = genderNamed(gender) == Gender::Female;
 
   const int element = r.draw(5);
   std::string kind = weapon ? weaponKind(r, *choices) : wornKind(groupLetter, female);

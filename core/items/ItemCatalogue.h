@@ -7,6 +7,11 @@
 namespace zxj {
 
 constexpr int ITEM_KINDS = 57;
+// The kind shop entry n (1..SHOP_ENTRIES) sells: the books, the iron and the
+// gems, in catalogue order.
+constexpr int FIRST_SHOP_KIND = 44;
+constexpr int shopEntryKind(int n) { return FIRST_SHOP_KIND - 1 + n; }
+constexpr int shopEntryOfKind(int kind) { return kind - FIRST_SHOP_KIND + 1; }
 
 enum class ItemGroup { Weapon, Clothes, Belt, Helmet, Necklace, Boots, Book, Iron, Gem, None };
 
@@ -26,7 +31,8 @@ inline bool isBookKind(int kind) { return kind >= 44 && kind <= 49; }
 std::string itemIconKey(int kind);
 extern const std::string EMPTY_SLOT_PICTURE;  // "nonegood"
 
-// Gem kind digit d (1..7) is catalogue kind 50 + d.
+// Gem kind digit d (1..7) is catalogue kind GEM_KIND_BASE + d.
+constexpr int GEM_KIND_BASE = 50;
 struct GemInfo {
   std::string name;       // 月亮石
   std::string stat;       // 防御

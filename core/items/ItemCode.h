@@ -1,6 +1,8 @@
 #pragma once
 // An item is one 69-character text with its fields at fixed positions.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +38,24 @@ std::string makeBoughtItem(int kind);
 // digits everywhere but the separators of equipment kinds (positions 19, 23,
 // …, 59 and 63), which books, iron and gems do not carry.
 bool isWellFormedItem(std::string_view code);
+
+// An item's fields as numbers. Equipment texts carry "-" before each bonus
+// group and before the codes; books, iron and gems carry "0" there.
+struct Item {
+  int kind = 0;  // 1..ITEM_KINDS
+  int element = 0, level = 0;
+  int gemKind1 = 0, gemKind2 = 0;
+  int valueA = 0, valueB = 0, durability = 0;
+  std::array<int, 5> attrBonus{};  // 体质 力量 耐力 敏捷 魔力
+  std::array<int, 6> gemBonus{};   // 速度 躲避 灵力 命中 伤害 气血
+  int skill = 0, effect = 0, status = 0;
+  bool operator==(const Item&) const = default;
+};
+// The item a well-formed text holds; nullopt for any other text (the empty
+// bag slot and the empty worn slot included).
+std::optional<Item> decodeItem(std::string_view code);
+// The 69-character text of an item; nullopt when the kind is none of the
+// catalogue's or a value is negative or does not fit its field.
+std::optional<std::string> encodeItem(const Item& item);
 
 }  // namespace zxj

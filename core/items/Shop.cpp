@@ -9,7 +9,7 @@ namespace zxj {
 namespace {
 constexpr const char* BOOK_TEXT = "指南书：打造武器装备的材料之一。";
 
-const std::array<ShopEntry, SHOP_ENTRY_COUNT> ENTRIES = {{
+const std::array<ShopEntry, SHOP_ENTRIES> ENTRIES = {{
     {44, 100, "单价：1000000两", BOOK_TEXT},
     {45, 100, "单价：1000000两", BOOK_TEXT},
     {46, 50, "单价：500000两", BOOK_TEXT},
@@ -29,7 +29,7 @@ const std::array<ShopEntry, SHOP_ENTRY_COUNT> ENTRIES = {{
 }  // namespace
 
 const ShopEntry* shopEntry(int n) {
-  if (n < 1 || n > SHOP_ENTRY_COUNT) return nullptr;
+  if (n < 1 || n > SHOP_ENTRIES) return nullptr;
   return &ENTRIES[static_cast<std::size_t>(n - 1)];
 }
 

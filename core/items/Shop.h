@@ -7,10 +7,8 @@
 
 namespace zxj {
 
-constexpr int SHOP_ENTRY_COUNT = 14;
-
 struct ShopEntry {
-  int kind;                 // catalogue kind sold (43 + entry)
+  int kind;                 // catalogue kind sold: shopEntryKind(entry)
   double price;             // units of 10,000 两
   const char* priceText;    // shown in good_price
   const char* description;  // shown in good_ms

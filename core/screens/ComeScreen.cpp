@@ -82,7 +82,7 @@ ComeScreen::ComeScreen() : Screen(ID, NAMES) {
     add(c);
   }
   add(captionLabel("Label4", "选择宠物", 2760, 4320, 2400));
-  for (int j = 1; j <= 4; ++j) {
+  for (int j = 1; j <= PET_COUNT; ++j) {
     Control c = makeControl("rw_s", j, ControlKind::Picture, 2760 + 840 * (j - 1), 4680, 750, 750);
     c.picture = "pet:" + std::to_string(j);
     c.well = Control::Well::Slot;
@@ -137,7 +137,7 @@ void ComeScreen::selectCharacter(GameState& s, int i) {
 }
 
 void ComeScreen::selectPet(GameState& s, int j) {
-  if (j < 1 || j > 4 || !s.creation) return;
+  if (j < 1 || j > PET_COUNT || !s.creation) return;
   s.creation->pet = j;
 }
 
@@ -150,7 +150,7 @@ void ComeScreen::sync(Game& g) {
   if (!g.state().creation) return;
   const CreationChoices& c = *g.state().creation;
   selectIn(C::Character, CHARACTER_COUNT, c.character);
-  selectIn(C::Pet, 4, c.pet);
+  selectIn(C::Pet, PET_COUNT, c.pet);
   selectIn(C::SectOption, 3, c.sectOption);
   for (int k = 1; k <= 3; ++k) at(C::SectOption, k).text = c.sects[static_cast<std::size_t>(k - 1)];
   at(C::Sect).text = c.sectOption ? c.sects[static_cast<std::size_t>(c.sectOption - 1)] : "";

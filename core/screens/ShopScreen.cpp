@@ -37,7 +37,7 @@ ShopScreen::ShopScreen() : BagScreen(ID, NAMES) {
   add(makeLabel("Label1", "出售物品", WARE_LEFT, 150, 2400, 330, {colour::PALE_GOLD, {FontFace::Kai, 12, true}}));
   add(makePicture("Image1", -1, "close", 8040, 120, 270, 270));
 
-  for (int n = 1; n <= SHOP_ENTRY_COUNT; ++n) {
+  for (int n = 1; n <= SHOP_ENTRIES; ++n) {
     const int row = (n - 1) / 7, col = (n - 1) % 7;
     add(makePicture("shopgoods", n, "shopitem:" + std::to_string(n), WARE_LEFT + col * WARE_STEP,
                     WARE_TOP + row * WARE_STEP, SLOT_SIZE, SLOT_SIZE))

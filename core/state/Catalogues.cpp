@@ -11,9 +11,6 @@ const std::string ANIMATION_LETTERS = "abcdefghijkl";
 const std::string SECT_KEYS = "大化女方盘魔狮阴龙天普五";
 
 namespace {
-const std::array<std::string, SECT_COUNT> SECTS = {
-    "大唐官府", "化生寺", "女儿村", "方寸山", "盘丝洞", "魔王寨",
-    "狮驼岭",   "阴曹地府", "龙宫",  "天宫",   "普陀山", "五庄观"};
 
 // Position of the first character of `name` in `keys`, as two digits. The
 // empty name searches for the empty text, which is found at position 1.
@@ -23,6 +20,31 @@ std::string codeOf(const std::string& name, const std::string& keys) {
 }
 }  // namespace
 
+std::string_view raceName(Race r) {
+  switch (r) {
+    case Race::Human: return "人";
+    case Race::Demon: return "魔";
+    case Race::Immortal: return "仙";
+  }
+  return {};
+}
+
+std::optional<Race> raceNamed(std::string_view text) {
+  for (Race r : {Race::Human, Race::Demon, Race::Immortal})
+    if (raceName(r) == text) return r;
+  return std::nullopt;
+}
+
+Gender genderNamed(std::string_view text) { return text == "g" ? Gender::Female : Gender::Male; }
+
+const SectInfo& sectInfo(Sect s) { return SECT_TABLE[static_cast<std::size_t>(s)]; }
+
+const SectInfo* sectNamed(std::string_view name) {
+  for (const SectInfo& row : SECT_TABLE)
+    if (name == row.name) return &row;
+  return nullptr;
+}
+
 std::optional<Character> characterByIndex(int i) {
   if (i < 1 || i > CHARACTER_COUNT) return std::nullopt;
   Character c;
@@ -30,37 +52,29 @@ std::optional<Character> characterByIndex(int i) {
   c.name = mid(CHARACTER_NAMES_TEXT, static_cast<std::size_t>(3 * i - 2), 3);
   bool female = (i >= 1 && i <= 2) || (i >= 5 && i <= 6) || (i >= 9 && i <= 10);
   c.gender = female ? 'g' : 'b';  // chars: a literal "g" draws GCC 12's false -Wrestrict (GCC bug 105329)
-  c.race = i <= 4 ? "人" : (i <= 8 ? "魔" : "仙");
+  c.race = raceName(i <= 4 ? Race::Human : (i <= 8 ? Race::Demon : Race::Immortal));
   c.key = firstChar(c.name);
   c.animationLetter = ANIMATION_LETTERS[static_cast<std::size_t>(i - 1)];
   return c;
 }
 
 std::array<std::string, 3> sectOptions(const std::string& race, const std::string& gender) {
-  std::string literal;
-  // Positions of option 1, option 2, option 3 (female) and option 3 (male).
-  struct Cut { std::size_t pos, len; };
-  std::array<Cut, 4> cuts{};
-  if (race == "人") {
-    literal = "大唐官府方寸山化生寺女儿村";
-    cuts = {{{1, 4}, {5, 3}, {11, 3}, {8, 3}}};
-  } else if (race == "魔") {
-    literal = "阴曹地府魔王寨狮驼岭盘丝洞";
-    cuts = {{{1, 4}, {5, 3}, {11, 3}, {8, 3}}};
-  } else {
-    literal = "天宫龙宫五庄观普陀山";
-    cuts = {{{1, 2}, {3, 2}, {8, 3}, {5, 3}}};
+  // Per race: the first two options, then the third for a female and for a
+  // male character. A text that is no race offers the immortals' sects.
+  struct Offer { Sect first, second, female, male; };
+  Offer o{Sect::Tiangong, Sect::Longgong, Sect::Putuoshan, Sect::Wuzhuangguan};
+  switch (raceNamed(race).value_or(Race::Immortal)) {
+    case Race::Human: o = {Sect::DatangGuanfu, Sect::Fangcunshan, Sect::Nuercun, Sect::Huashengsi}; break;
+    case Race::Demon: o = {Sect::Yincaodifu, Sect::Mowangzhai, Sect::Pansidong, Sect::Shituoling}; break;
+    case Race::Immortal: break;
   }
-  const Cut& third = gender == "g" ? cuts[2] : cuts[3];
-  return {trimSpaces(mid(literal, cuts[0].pos, cuts[0].len)),
-          trimSpaces(mid(literal, cuts[1].pos, cuts[1].len)),
-          trimSpaces(mid(literal, third.pos, third.len))};
+  const Sect third = genderNamed(gender) == Gender::Female ? o.female : o.male;
+  return {sectInfo(o.first).name, sectInfo(o.second).name, sectInfo(third).name};
 }
 
 std::string raceOfSect(const std::string& sect) {
-  if (sect == "女儿村" || sect == "大唐官府" || sect == "化生寺" || sect == "方寸山") return "人";
-  if (sect == "天宫" || sect == "龙宫" || sect == "五庄观" || sect == "普陀山") return "仙";
-  return "魔";
+  const SectInfo* row = sectNamed(sect);
+  return std::string(raceName(row ? row->race : Race::Demon));
 }
 
 std::string sectCode(const std::string& sect) { return codeOf(sect, SECT_KEYS); }
@@ -68,7 +82,7 @@ std::string characterCode(const std::string& name) { return codeOf(name, CHARACT
 
 std::optional<std::string> sectFromCode(int code) {
   if (code < 1 || code > SECT_COUNT) return std::nullopt;
-  return SECTS[static_cast<std::size_t>(code - 1)];
+  return SECT_TABLE[static_cast<std::size_t>(code - 1)].name;
 }
 
 std::optional<std::string> characterFromCode(int code) {

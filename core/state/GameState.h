@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "state/Catalogues.h"
 #include "state/Text.h"
 
 namespace zxj {
@@ -49,7 +50,6 @@ extern const std::string EMPTY_EQUIPMENT;
 constexpr int INVENTORY_SLOTS = 24;
 constexpr int EQUIPMENT_SLOTS = 6;
 constexpr int TITLE_SLOTS = 40;
-constexpr int SHOP_ENTRIES = 14;
 // The cap of 活力 and 体力, also printed after the slash of both labels.
 constexpr int16_t ENERGY_CAP = 1465;
 

@@ -3,6 +3,7 @@
 // small makers of item texts for the crafting tests.
 #include <string>
 
+#include "ItemText.h"
 #include "TestGame.h"
 #include "crafting/Bench.h"
 #include "items/ItemCode.h"
@@ -13,17 +14,16 @@ namespace zxj::testing {
 // Eleven "-000" groups, the tail every plain template shares.
 inline std::string zeroGroups(int n) { return repeatText("-000", n); }
 
-inline std::string gemText(int digit, int level) {
-  return "5" + std::to_string(digit) + "0" + zeroPad(level, 2) + repeatText("0", 64);
-}
 inline std::string bookText(int kind) { return makeBoughtItem(kind); }
 inline std::string ironText() { return makeBoughtItem(50); }
 
-// An equipment text: prefix fields, base values, zero bonuses, no codes.
+// An equipment text: prefix fields, base values, zero bonuses, and the
+// codes (skill, effect, status) as six digits.
 inline std::string equipmentText(int kind, int element, int level, int gem1, int gem2, int a, int b,
                                  const std::string& codes = "000000") {
-  return zeroPad(kind, 2) + std::to_string(element) + zeroPad(level, 2) + std::to_string(gem1) +
-         std::to_string(gem2) + zeroPad(a, 4) + zeroPad(b, 4) + "500" + zeroGroups(11) + "-" + codes;
+  return itemText({.kind = kind, .element = element, .level = level, .gemKind1 = gem1, .gemKind2 = gem2,
+                   .valueA = a, .valueB = b, .durability = 500, .skill = std::stoi(codes.substr(0, 2)),
+                   .effect = std::stoi(codes.substr(2, 2)), .status = std::stoi(codes.substr(4, 2))});
 }
 
 class BenchTest : public ::testing::Test {

@@ -63,6 +63,26 @@ TEST(Catalogues, SectOptionsByRaceAndGender) {
     for (const char* gender : {"g", "b"})
       for (const auto& sect : sectOptions(race, gender)) EXPECT_EQ(raceOfSect(sect), race) << sect;
   EXPECT_EQ(raceOfSect(""), "魔");
+  // A race text the game never writes (a crafted save) offers the immortals' sects.
+  EXPECT_EQ(sectOptions("?", "g"), (A{"天宫", "龙宫", "普陀山"}));
+}
+
+// The sect table is read by name (the state), by code (the save file) and
+// by enum (the rules): all three must name the same row.
+TEST(Catalogues, EverySectRowAnswersToItsNameCodeAndKey) {
+  for (std::size_t i = 0; i < SECT_TABLE.size(); ++i) {
+    const SectInfo& row = SECT_TABLE[i];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(static_cast<std::size_t>(row.id), i);
+    EXPECT_EQ(&sectInfo(row.id), &row);
+    EXPECT_EQ(sectNamed(row.name), &row);
+    EXPECT_EQ(sectFromCode(static_cast<int>(i) + 1), row.name);
+    EXPECT_EQ(sectCode(row.name), zeroPad(static_cast<long long>(i) + 1, 2));
+    EXPECT_EQ(raceOfSect(row.name), raceName(row.race));
+  }
+  EXPECT_EQ(sectNamed("大唐"), nullptr);
+  EXPECT_EQ(raceNamed("人"), Race::Human);
+  EXPECT_EQ(raceNamed("人 "), std::nullopt);
 }
 
 TEST(Catalogues, TitlesBuildTheSecondFromTheSect) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "ItemText.h"
 #include "TestGame.h"
 #include "character/Stats.h"
 #include "items/ItemCode.h"
@@ -22,11 +23,9 @@ struct Gear {
   int skill = 0, effect = 0, status = 0;
 
   std::string code() const {
-    std::string s = zeroPad(kind, 2) + std::to_string(element) + zeroPad(level, 2) + "00" + zeroPad(valueA, 4) +
-                    zeroPad(valueB, 4) + "500";
-    for (int v : attr) s += '-' + zeroPad(v, 3);
-    for (int v : gem) s += '-' + zeroPad(v, 3);
-    return s + "-" + zeroPad(skill, 2) + zeroPad(effect, 2) + zeroPad(status, 2);
+    return itemText({.kind = kind, .element = element, .level = level, .valueA = valueA, .valueB = valueB,
+                     .durability = 500, .attrBonus = attr, .gemBonus = gem, .skill = skill, .effect = effect,
+                     .status = status});
   }
 };
 

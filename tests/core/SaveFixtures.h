@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "ItemText.h"
+
 #include "TestGame.h"
 #include "character/Creation.h"
 #include "items/ItemCode.h"
@@ -28,12 +30,9 @@ inline void newGame(Game& g, int character, const std::string& sect, const std::
 inline std::string gear(int kind, int element, int level, int valueA, int valueB, std::array<int, 5> attr = {},
                         std::array<int, 6> gems = {}, int skill = 0, int effect = 0, int status = 0, int gem1 = 0,
                         int gem2 = 0) {
-  std::string s = zeroPad(kind, 2) + zeroPad(element, 1) + zeroPad(level, 2) + zeroPad(gem1, 1) + zeroPad(gem2, 1) +
-                  zeroPad(valueA, 4) + zeroPad(valueB, 4) + "500";
-  for (int a : attr) s += '-' + zeroPad(a, 3);
-  for (int b : gems) s += '-' + zeroPad(b, 3);
-  s += '-' + zeroPad(skill, 2) + zeroPad(effect, 2) + zeroPad(status, 2);
-  return s;
+  return itemText({.kind = kind, .element = element, .level = level, .gemKind1 = gem1, .gemKind2 = gem2,
+                   .valueA = valueA, .valueB = valueB, .durability = 500, .attrBonus = attr, .gemBonus = gems,
+                   .skill = skill, .effect = effect, .status = status});
 }
 
 inline std::string fileBytes(const std::filesystem::path& p) {

@@ -17,6 +17,8 @@
 #include "ArtKit.h"
 #include "Game.h"
 #include "character/Figures.h"
+#include "items/ItemCatalogue.h"
+#include "state/Catalogues.h"
 #include "screens/Screen.h"
 
 namespace {
@@ -32,18 +34,18 @@ QSize twips(int w, int h) { return QSize(qRound(w / 15.0), qRound(h / 15.0)); }
 // Every key with the size it is shown at.
 QMap<QString, QSize> allKeys() {
   QMap<QString, QSize> keys;
-  for (int k = 1; k <= 57; ++k) keys.insert(QStringLiteral("item:%1").arg(k), QSize(50, 50));
-  for (int n = 1; n <= 14; ++n) keys.insert(QStringLiteral("shopitem:%1").arg(n), QSize(50, 50));
+  for (int k = 1; k <= zxj::ITEM_KINDS; ++k) keys.insert(QStringLiteral("item:%1").arg(k), QSize(50, 50));
+  for (int n = 1; n <= zxj::SHOP_ENTRIES; ++n) keys.insert(QStringLiteral("shopitem:%1").arg(n), QSize(50, 50));
   keys.insert(QStringLiteral("nonegood"), QSize(50, 50));
   keys.insert(QStringLiteral("panel"), QSize(227, 142));
   keys.insert(QStringLiteral("close"), QSize(16, 15));
-  for (int i = 1; i <= 12; ++i) {
+  for (int i = 1; i <= zxj::CHARACTER_COUNT; ++i) {
     keys.insert(QStringLiteral("portrait:%1").arg(i), QSize(129, 117));
     keys.insert(QStringLiteral("head:%1").arg(i), QSize(81, 81));
     zxj::Size s = zxj::figureSize(i);
     keys.insert(QStringLiteral("figure:%1").arg(i), twips(s.width, s.height));
   }
-  for (int i = 1; i <= 4; ++i) keys.insert(QStringLiteral("pet:%1").arg(i), QSize(50, 50));
+  for (int i = 1; i <= zxj::PET_COUNT; ++i) keys.insert(QStringLiteral("pet:%1").arg(i), QSize(50, 50));
   keys.insert(QStringLiteral("have_r"), QSize(120, 80));
   keys.insert(QStringLiteral("none_r"), QSize(120, 80));
   keys.insert(QStringLiteral("deco:main1"), twips(345, 2415));

@@ -18,7 +18,7 @@ using Gesture = std::vector<Json>;
 
 const std::string NONE;
 constexpr int IRON = 50;
-constexpr int IRON_ENTRY = IRON - 43;
+constexpr int IRON_ENTRY = shopEntryOfKind(IRON);
 constexpr int FORGE_STAMINA = 20;
 
 Json event(const std::string& screen, const std::string& control, int index, const char* kind) {
@@ -151,7 +151,7 @@ Gesture Intent::forge(const Game& g, const std::string& screen) {
     return click("main", book && iron ? "make" : "shop");
   }
   if (screen == "shops") {
-    if (!book) return buy(g, book_ - 43);
+    if (!book) return buy(g, shopEntryOfKind(book_));
     if (!iron) return buy(g, IRON_ENTRY);
     return click("shops", "Image1");
   }
@@ -191,7 +191,7 @@ Gesture Intent::synthesise(const Game& g, const std::string& screen) {
     if (s.stamina < FORGE_STAMINA) return wait();
     return click("main", pair ? "make" : "shop");
   }
-  if (screen == "shops") return pair ? click("shops", "Image1") : buy(g, gem_ - 43);
+  if (screen == "shops") return pair ? click("shops", "Image1") : buy(g, shopEntryOfKind(gem_));
   if (screen == "hecheng") {
     const bool gems = isGemKind(kindOf(s.benchSlot1));
     if (gems && s.benchSlot1 == s.benchSlot2) {

@@ -372,7 +372,7 @@ std::string checkStep(const GameState& b, const Game& g, const Step& st, Coverag
   };
   if (st.clicked("shops", "buygoods")) {
     const int n = b.selectedShopItem;
-    if (lost.empty() && gained.size() == 1 && gained[0] == makeBoughtItem(43 + n)) {
+    if (lost.empty() && gained.size() == 1 && gained[0] == makeBoughtItem(shopEntryKind(n))) {
       ++cov.purchases;
       return {};
     }

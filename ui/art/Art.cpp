@@ -13,6 +13,8 @@
 #include "ArtDraw.h"
 #include "ArtKit.h"
 #include "FontFiles.h"
+#include "items/ItemCatalogue.h"
+#include "state/Catalogues.h"
 
 namespace zxj::art {
 
@@ -105,23 +107,23 @@ QImage render(const QString& fullKey, QSize logical, qreal dpr) {
   const QString kind = colon < 0 ? key : key.left(colon);
   const QString arg = colon < 0 ? QString() : key.mid(colon + 1);
   int n = 0;
-  if (kind == QLatin1String("item") && (n = number(arg, 1, 57))) {
+  if (kind == QLatin1String("item") && (n = number(arg, 1, zxj::ITEM_KINDS))) {
     drawItemTile(p, r, n);
-  } else if (kind == QLatin1String("shopitem") && (n = number(arg, 1, 14))) {
-    shopTile(p, r, 43 + n);
+  } else if (kind == QLatin1String("shopitem") && (n = number(arg, 1, zxj::SHOP_ENTRIES))) {
+    shopTile(p, r, zxj::shopEntryKind(n));
   } else if (key == QLatin1String("nonegood")) {
     drawEmptySlot(p, r);
   } else if (key == QLatin1String("panel")) {
     drawPanel(p, r);
   } else if (key == QLatin1String("close")) {
     drawClose(p, r, look);
-  } else if (kind == QLatin1String("portrait") && (n = number(arg, 1, 12))) {
+  } else if (kind == QLatin1String("portrait") && (n = number(arg, 1, zxj::CHARACTER_COUNT))) {
     drawPortrait(p, r, n, false);
-  } else if (kind == QLatin1String("head") && (n = number(arg, 1, 12))) {
+  } else if (kind == QLatin1String("head") && (n = number(arg, 1, zxj::CHARACTER_COUNT))) {
     drawPortrait(p, r, n, true);
-  } else if (kind == QLatin1String("figure") && (n = number(arg, 1, 12))) {
+  } else if (kind == QLatin1String("figure") && (n = number(arg, 1, zxj::CHARACTER_COUNT))) {
     drawCharacter(p, r, n, Pose{});
-  } else if (kind == QLatin1String("pet") && (n = number(arg, 1, 4))) {
+  } else if (kind == QLatin1String("pet") && (n = number(arg, 1, zxj::PET_COUNT))) {
     drawPet(p, r, n);
   } else if (key == QLatin1String("have_r") || key == QLatin1String("none_r")) {
     drawRecord(p, r, key == QLatin1String("have_r"));
