@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
+#include <iterator>
 
 #include "ArtDraw.h"
 #include "ArtKit.h"
@@ -536,59 +537,252 @@ void drawFace(QPainter& p, const FigureState& f, int ch) {
   }
 }
 
-void drawFrontHair(QPainter& p, const FigureState& f) {
-  const Look& L = *f.L;
-  qreal hy = f.headY, sw = f.sway * 2;
-  auto g = withStops(QLinearGradient(0, hy - 40, 0, hy + 20),
-        {{0, L.hairC.lighter(150)}, {0.5, L.hairC}, {1, L.hairC.darker(120)}});
-  if (L.hair == Helmet) {
-    // Golden helmet with cheek guards and a red plume.
-    QPainterPath plume;
-    plume.moveTo(0, hy - 40);
-    plume.cubicTo(-4, hy - 60, 14 + sw * 2, hy - 70, 24 + sw * 3, hy - 58);
-    plume.cubicTo(14 + sw, hy - 58, 8, hy - 50, 4, hy - 38);
-    plume.closeSubpath();
-    fill(p, plume, QColor(220, 40, 40));
-    QPainterPath helm;
-    helm.moveTo(-27, hy - 2);
-    helm.cubicTo(-28, hy - 44, 28, hy - 44, 27, hy - 2);
-    helm.lineTo(27, hy + 10);
-    helm.lineTo(20, hy + 6);
-    helm.lineTo(19, hy - 10);
-    helm.quadTo(0, hy - 16, -19, hy - 10);
-    helm.lineTo(-20, hy + 6);
-    helm.lineTo(-27, hy + 10);
-    helm.closeSubpath();
-    fill(p, helm, side(-27, 27, QColor(240, 195, 70)));
-    p.setPen(ink(1));
-    p.setBrush(QColor(200, 40, 40));
-    p.drawEllipse(QPointF(0, hy - 20), 4.5, 4.5);
-    p.setPen(QPen(QColor(120, 80, 10), 1.2));
-    p.drawLine(QPointF(0, hy - 40), QPointF(0, hy - 26));
-    // Side wings of the helmet.
-    for (int s : {-1, 1}) {
-      QPainterPath wing;
-      wing.moveTo(s * 24, hy - 22);
-      wing.cubicTo(s * 36, hy - 30, s * 40, hy - 40, s * 38, hy - 46);
-      wing.cubicTo(s * 32, hy - 38, s * 28, hy - 32, s * 24, hy - 30);
-      wing.closeSubpath();
-      fill(p, wing, QColor(245, 240, 230), 1);
-    }
-    return;
+// The front hair is drawn over the face in three layers: the cap with its
+// bangs, the side locks, and the ornaments of the character's style. A helmet
+// covers all three and is drawn instead of them. Each style's painter gets the
+// head's centre line `hy`, the sway `sw` carried to its loose ends, and the
+// hair's shading `g`.
+using HairPainter = void (*)(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient& g);
+
+// Golden helmet with cheek guards and a red plume.
+void paintHelmet(QPainter& p, const Look&, qreal hy, qreal sw, const QLinearGradient&) {
+  QPainterPath plume;
+  plume.moveTo(0, hy - 40);
+  plume.cubicTo(-4, hy - 60, 14 + sw * 2, hy - 70, 24 + sw * 3, hy - 58);
+  plume.cubicTo(14 + sw, hy - 58, 8, hy - 50, 4, hy - 38);
+  plume.closeSubpath();
+  fill(p, plume, QColor(220, 40, 40));
+  QPainterPath helm;
+  helm.moveTo(-27, hy - 2);
+  helm.cubicTo(-28, hy - 44, 28, hy - 44, 27, hy - 2);
+  helm.lineTo(27, hy + 10);
+  helm.lineTo(20, hy + 6);
+  helm.lineTo(19, hy - 10);
+  helm.quadTo(0, hy - 16, -19, hy - 10);
+  helm.lineTo(-20, hy + 6);
+  helm.lineTo(-27, hy + 10);
+  helm.closeSubpath();
+  fill(p, helm, side(-27, 27, QColor(240, 195, 70)));
+  p.setPen(ink(1));
+  p.setBrush(QColor(200, 40, 40));
+  p.drawEllipse(QPointF(0, hy - 20), 4.5, 4.5);
+  p.setPen(QPen(QColor(120, 80, 10), 1.2));
+  p.drawLine(QPointF(0, hy - 40), QPointF(0, hy - 26));
+  // Side wings of the helmet.
+  for (int s : {-1, 1}) {
+    QPainterPath wing;
+    wing.moveTo(s * 24, hy - 22);
+    wing.cubicTo(s * 36, hy - 30, s * 40, hy - 40, s * 38, hy - 46);
+    wing.cubicTo(s * 32, hy - 38, s * 28, hy - 32, s * 24, hy - 30);
+    wing.closeSubpath();
+    fill(p, wing, QColor(245, 240, 230), 1);
   }
-  // Hair cap with bangs.
+}
+
+// Two round buns with ribbons tied under them.
+void paintTwinBuns(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient&) {
+  for (int s : {-1, 1}) {
+    QPointF c(s * 20, hy - 36);
+    auto bg = withStops(QRadialGradient(c - QPointF(3, 3), 12), {{0, L.hairC.lighter(170)}, {1, L.hairC}});
+    p.setPen(ink(1.2));
+    p.setBrush(bg);
+    p.drawEllipse(c, 10, 9.5);
+    // Ribbons tied under the buns.
+    QPainterPath r;
+    r.moveTo(c + QPointF(s * 6, 6));
+    r.cubicTo(c + QPointF(s * 16, 10), c + QPointF(s * (20 + sw), 22), c + QPointF(s * 14 + sw, 34));
+    r.lineTo(c + QPointF(s * 10 + sw, 32));
+    r.cubicTo(c + QPointF(s * 14, 20), c + QPointF(s * 10, 12), c + QPointF(s * 2, 8));
+    fill(p, r, L.robe2, 1);
+    p.setPen(ink(0.8));
+    p.setBrush(L.trim);
+    p.drawEllipse(c + QPointF(s * 4, 7), 2.5, 2.5);
+  }
+}
+
+// A headband and a high ponytail swinging behind.
+void paintPonytail(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient&) {
+  headband(p, hy, 20, L.trim, 4);
+  QPainterPath tail;
+  tail.moveTo(-24, hy - 22);
+  tail.cubicTo(-34, hy - 16, -36 + sw, hy - 6, -38 + sw * 2, hy + 2);
+  p.setPen(QPen(L.trim, 2.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(tail);
+  p.setPen(ink(1));
+  p.setBrush(L.trim);
+  p.drawEllipse(QPointF(16, hy - 36), 4, 4);
+}
+
+// White jade hair crown with a pin.
+void paintJadeCrown(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient&) {
+  QPainterPath c;
+  c.moveTo(-9, hy - 34);
+  c.lineTo(-7, hy - 50);
+  c.quadTo(0, hy - 56, 7, hy - 50);
+  c.lineTo(9, hy - 34);
+  c.closeSubpath();
+  fill(p, c, side(-9, 9, QColor(245, 250, 250)), 1.1);
+  p.setPen(QPen(QColor(60, 40, 20), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(-16, hy - 44), QPointF(16, hy - 46));
+  p.setPen(QPen(QColor(230, 190, 70), 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(-16, hy - 44), QPointF(16, hy - 46));
+  // Two ribbons from the crown.
+  for (int s : {-1, 1}) {
+    QPainterPath r;
+    r.moveTo(s * 6, hy - 40);
+    r.cubicTo(s * 22, hy - 36, s * (26 + sw), hy - 20, s * (30 + sw * 1.5), hy - 6);
+    p.setPen(QPen(L.robe2, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(r);
+  }
+}
+
+// A red headband with tails blowing back, over a spiky top.
+void paintHeadbandAndSpikes(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient& g) {
+  headband(p, hy, 18, L.robe2, 4.2);
+  for (int i = 0; i < 2; ++i) {
+    QPainterPath t;
+    t.moveTo(-24, hy - 18);
+    t.cubicTo(-36, hy - 20 + i * 6, -40 + sw, hy - 10 + i * 8, -46 + sw * 2, hy - 8 + i * 12);
+    p.setPen(QPen(L.robe2, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(t);
+  }
+  // Spiky top.
+  QPainterPath sp;
+  sp.moveTo(-14, hy - 34);
+  sp.lineTo(-10, hy - 46);
+  sp.lineTo(-4, hy - 36);
+  sp.lineTo(2, hy - 48);
+  sp.lineTo(6, hy - 36);
+  sp.lineTo(14, hy - 44);
+  sp.lineTo(14, hy - 32);
+  sp.closeSubpath();
+  fill(p, sp, g, 1.1);
+}
+
+// A red flower by the ear.
+void paintEarFlower(QPainter& p, const Look&, qreal hy, qreal, const QLinearGradient&) {
+  QPointF c(-20, hy - 26);
+  for (int i = 0; i < 5; ++i) {
+    qreal a = qDegreesToRadians(i * 72.0);
+    p.setPen(ink(0.8));
+    p.setBrush(QColor(250, 90, 130));
+    p.drawEllipse(c + QPointF(4 * qCos(a), 4 * qSin(a)), 3.4, 3.4);
+  }
+  p.setBrush(QColor(255, 230, 100));
+  p.drawEllipse(c, 2.2, 2.2);
+}
+
+// Bone hair ornaments.
+void paintBoneOrnaments(QPainter& p, const Look&, qreal hy, qreal, const QLinearGradient&) {
+  for (int s : {-1, 1}) {
+    p.save();
+    p.translate(s * 18, hy - 30);
+    p.rotate(s * 30);
+    QPainterPath bone;
+    bone.addRoundedRect(QRectF(-9, -2, 18, 4), 2, 2);
+    bone.addEllipse(QPointF(-9, -2.2), 2.8, 2.8);
+    bone.addEllipse(QPointF(-9, 2.2), 2.8, 2.8);
+    bone.addEllipse(QPointF(9, -2.2), 2.8, 2.8);
+    bone.addEllipse(QPointF(9, 2.2), 2.8, 2.8);
+    fill(p, bone.simplified(), QColor(245, 240, 225), 1);
+    p.restore();
+  }
+}
+
+// Great curved horns.
+void paintGreatHorns(QPainter& p, const Look&, qreal hy, qreal, const QLinearGradient&) {
+  for (int s : {-1, 1}) {
+    QPainterPath h = sideCurve(s, hy, {14, 28}, {30, 40}, {44, 44}, {48, 66});
+    h.cubicTo(s * 40, hy - 52, s * 30, hy - 46, s * 20, hy - 22);
+    h.closeSubpath();
+    auto hg = withStops(QLinearGradient(0, hy - 66, 0, hy - 22),
+                {{0, QColor(250, 245, 225)}, {1, QColor(150, 120, 90)}});
+    fill(p, h, hg, 1.2);
+  }
+}
+
+// 王 mark on the forehead.
+void paintKingMark(QPainter& p, const Look&, qreal hy, qreal, const QLinearGradient&) {
+  p.setPen(QPen(QColor(60, 30, 10), 1.6, Qt::SolidLine, Qt::RoundCap));
+  qreal y0 = hy - 24;
+  for (int i = 0; i < 3; ++i) p.drawLine(QPointF(-5, y0 + i * 3.5), QPointF(5, y0 + i * 3.5));
+  p.drawLine(QPointF(0, y0), QPointF(0, y0 + 7));
+}
+
+// A bun piled high, with golden hairpins.
+void paintHighBun(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient& g) {
+  QPainterPath bun;
+  bun.moveTo(-12, hy - 34);
+  bun.cubicTo(-22, hy - 60, 4, hy - 70, 8, hy - 56);
+  bun.cubicTo(22, hy - 66, 26, hy - 40, 12, hy - 34);
+  bun.closeSubpath();
+  fill(p, bun, g, 1.2);
+  // Golden hairpins with hanging pearls.
+  for (int s : {-1, 1}) {
+    p.setPen(QPen(QColor(240, 200, 70), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 6, hy - 48), QPointF(s * 24, hy - 58));
+    p.setPen(QPen(QColor(240, 200, 70), 0.8));
+    p.drawLine(QPointF(s * 24, hy - 58), QPointF(s * 26 + sw, hy - 44));
+    p.setPen(ink(0.6));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(s * 26 + sw, hy - 42), 2.2, 2.2);
+  }
+  p.setPen(ink(0.8));
+  p.setBrush(L.robe2);
+  p.drawEllipse(QPointF(0, hy - 36), 4, 3);
+}
+
+// Two loops of hair and a silver crescent.
+void paintMoonLoops(QPainter& p, const Look&, qreal hy, qreal sw, const QLinearGradient& g) {
+  for (int s : {-1, 1}) {
+    QPainterPath loop;
+    loop.moveTo(s * 8, hy - 34);
+    loop.cubicTo(s * 10, hy - 66, s * 34, hy - 64 + sw, s * 22, hy - 34);
+    loop.cubicTo(s * 26, hy - 56, s * 14, hy - 58, s * 13, hy - 36);
+    loop.closeSubpath();
+    fill(p, loop, g, 1.1);
+  }
+  // A silver crescent ornament.
+  QPainterPath moon;
+  moon.addEllipse(QPointF(0, hy - 36), 6, 6);
+  QPainterPath cut;
+  cut.addEllipse(QPointF(3, hy - 38), 5.4, 5.4);
+  fill(p, moon.subtracted(cut), QColor(250, 245, 200), 0.8);
+}
+
+// Little branching dragon horns.
+void paintDragonHorns(QPainter& p, const Look&, qreal hy, qreal, const QLinearGradient&) {
+  for (int s : {-1, 1}) {
+    QPainterPath h = sideCurve(s, hy, {12, 30}, {16, 44}, {22, 50}, {20, 60});
+    h.moveTo(s * 17, hy - 44);
+    h.lineTo(s * 26, hy - 50);
+    p.setPen(QPen(QColor(30, 60, 70), 5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(h);
+    p.setPen(QPen(QColor(110, 220, 220), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(h);
+  }
+  p.setPen(ink(0.8));
+  p.setBrush(QColor(240, 200, 80));
+  p.drawEllipse(QPointF(0, hy - 30), 3, 3);
+}
+
+// The cap of hair over the head, its bangs cut across the forehead from
+// right to left, with a band of shine; the maned demons wear their bangs
+// shorter and more ragged.
+void drawHairCap(QPainter& p, const Look& L, qreal hy, const QLinearGradient& g, bool wildBangs) {
   QPainterPath cap;
   qreal top = hy - 37;
   cap.moveTo(-25, hy);
   cap.cubicTo(-30, hy - 30, -16, top, 0, top);
   cap.cubicTo(16, top, 30, hy - 30, 25, hy);
   bool bangsLong = L.female;
-  // Bangs across the forehead from right to left.
   const int n = 5;
   for (int i = 0; i < n; ++i) {
     qreal x0 = 25 - i * 50.0 / n, x1 = 25 - (i + 1) * 50.0 / n;
     qreal tipY = hy - (bangsLong ? 10 : 14) + (i % 2) * 3;
-    if (L.hair == WildMane || L.hair == TigerMane) tipY = hy - 16 + (i % 2) * 4;
+    if (wildBangs) tipY = hy - 16 + (i % 2) * 4;
     cap.quadTo((x0 + x1) / 2 + 2, hy - 22, (x0 + x1) / 2 - 1, tipY);
     cap.quadTo((x0 + x1) / 2 - 1, hy - 20, x1, hy - 18 + (i == n - 1 ? 18 : 0));
   }
@@ -598,204 +792,64 @@ void drawFrontHair(QPainter& p, const FigureState& f) {
   p.setPen(QPen(withAlpha(Qt::white, 70), 2.4, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
   p.drawArc(QRectF(-18, top + 6, 36, 22), 40 * 16, 100 * 16);
-  // Side locks framing the face for the women and the long-haired men.
-  if (L.female || L.hair == DragonLong || L.hair == Topknot) {
-    for (int s : {-1, 1}) {
-      QPainterPath lock;
-      lock.moveTo(s * 24, hy - 14);
-      lock.cubicTo(s * 29, hy + 4, s * (26 + sw), hy + 20, s * 22 + sw, hy + 34);
-      lock.cubicTo(s * 20, hy + 18, s * 19, hy + 4, s * 18, hy - 10);
-      lock.closeSubpath();
-      fill(p, lock, g, 1);
-    }
-  }
-  // Style ornaments.
-  switch (L.hair) {
-    case TwinBuns:
-      for (int s : {-1, 1}) {
-        QPointF c(s * 20, hy - 36);
-        auto bg = withStops(QRadialGradient(c - QPointF(3, 3), 12), {{0, L.hairC.lighter(170)}, {1, L.hairC}});
-        p.setPen(ink(1.2));
-        p.setBrush(bg);
-        p.drawEllipse(c, 10, 9.5);
-        // Ribbons tied under the buns.
-        QPainterPath r;
-        r.moveTo(c + QPointF(s * 6, 6));
-        r.cubicTo(c + QPointF(s * 16, 10), c + QPointF(s * (20 + sw), 22), c + QPointF(s * 14 + sw, 34));
-        r.lineTo(c + QPointF(s * 10 + sw, 32));
-        r.cubicTo(c + QPointF(s * 14, 20), c + QPointF(s * 10, 12), c + QPointF(s * 2, 8));
-        fill(p, r, L.robe2, 1);
-        p.setPen(ink(0.8));
-        p.setBrush(L.trim);
-        p.drawEllipse(c + QPointF(s * 4, 7), 2.5, 2.5);
-      }
-      break;
-    case Ponytail: {
-      headband(p, hy, 20, L.trim, 4);
-      QPainterPath tail;
-      tail.moveTo(-24, hy - 22);
-      tail.cubicTo(-34, hy - 16, -36 + sw, hy - 6, -38 + sw * 2, hy + 2);
-      p.setPen(QPen(L.trim, 2.4, Qt::SolidLine, Qt::RoundCap));
-      p.drawPath(tail);
-      p.setPen(ink(1));
-      p.setBrush(L.trim);
-      p.drawEllipse(QPointF(16, hy - 36), 4, 4);
-      break;
-    }
-    case Topknot: {
-      // White jade hair crown with a pin.
-      QPainterPath c;
-      c.moveTo(-9, hy - 34);
-      c.lineTo(-7, hy - 50);
-      c.quadTo(0, hy - 56, 7, hy - 50);
-      c.lineTo(9, hy - 34);
-      c.closeSubpath();
-      fill(p, c, side(-9, 9, QColor(245, 250, 250)), 1.1);
-      p.setPen(QPen(QColor(60, 40, 20), 3, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(-16, hy - 44), QPointF(16, hy - 46));
-      p.setPen(QPen(QColor(230, 190, 70), 1.6, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(-16, hy - 44), QPointF(16, hy - 46));
-      // Two ribbons from the crown.
-      for (int s : {-1, 1}) {
-        QPainterPath r;
-        r.moveTo(s * 6, hy - 40);
-        r.cubicTo(s * 22, hy - 36, s * (26 + sw), hy - 20, s * (30 + sw * 1.5), hy - 6);
-        p.setPen(QPen(L.robe2, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(r);
-      }
-      break;
-    }
-    case TiedBack: {
-      // Red headband with tails blowing back.
-      headband(p, hy, 18, L.robe2, 4.2);
-      for (int i = 0; i < 2; ++i) {
-        QPainterPath t;
-        t.moveTo(-24, hy - 18);
-        t.cubicTo(-36, hy - 20 + i * 6, -40 + sw, hy - 10 + i * 8, -46 + sw * 2, hy - 8 + i * 12);
-        p.setPen(QPen(L.robe2, 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(t);
-      }
-      // Spiky top.
-      QPainterPath sp;
-      sp.moveTo(-14, hy - 34);
-      sp.lineTo(-10, hy - 46);
-      sp.lineTo(-4, hy - 36);
-      sp.lineTo(2, hy - 48);
-      sp.lineTo(6, hy - 36);
-      sp.lineTo(14, hy - 44);
-      sp.lineTo(14, hy - 32);
-      sp.closeSubpath();
-      fill(p, sp, g, 1.1);
-      break;
-    }
-    case FoxLong: {
-      // A red flower by the ear.
-      QPointF c(-20, hy - 26);
-      for (int i = 0; i < 5; ++i) {
-        qreal a = qDegreesToRadians(i * 72.0);
-        p.setPen(ink(0.8));
-        p.setBrush(QColor(250, 90, 130));
-        p.drawEllipse(c + QPointF(4 * qCos(a), 4 * qSin(a)), 3.4, 3.4);
-      }
-      p.setBrush(QColor(255, 230, 100));
-      p.drawEllipse(c, 2.2, 2.2);
-      break;
-    }
-    case BoneTails:
-      // Bone hair ornaments.
-      for (int s : {-1, 1}) {
-        p.save();
-        p.translate(s * 18, hy - 30);
-        p.rotate(s * 30);
-        QPainterPath bone;
-        bone.addRoundedRect(QRectF(-9, -2, 18, 4), 2, 2);
-        bone.addEllipse(QPointF(-9, -2.2), 2.8, 2.8);
-        bone.addEllipse(QPointF(-9, 2.2), 2.8, 2.8);
-        bone.addEllipse(QPointF(9, -2.2), 2.8, 2.8);
-        bone.addEllipse(QPointF(9, 2.2), 2.8, 2.8);
-        fill(p, bone.simplified(), QColor(245, 240, 225), 1);
-        p.restore();
-      }
-      break;
-    case WildMane:
-      // Great curved horns.
-      for (int s : {-1, 1}) {
-        QPainterPath h = sideCurve(s, hy, {14, 28}, {30, 40}, {44, 44}, {48, 66});
-        h.cubicTo(s * 40, hy - 52, s * 30, hy - 46, s * 20, hy - 22);
-        h.closeSubpath();
-        auto hg = withStops(QLinearGradient(0, hy - 66, 0, hy - 22),
-                    {{0, QColor(250, 245, 225)}, {1, QColor(150, 120, 90)}});
-        fill(p, h, hg, 1.2);
-      }
-      break;
-    case TigerMane: {
-      // 王 mark on the forehead.
-      p.setPen(QPen(QColor(60, 30, 10), 1.6, Qt::SolidLine, Qt::RoundCap));
-      qreal y0 = hy - 24;
-      for (int i = 0; i < 3; ++i) p.drawLine(QPointF(-5, y0 + i * 3.5), QPointF(5, y0 + i * 3.5));
-      p.drawLine(QPointF(0, y0), QPointF(0, y0 + 7));
-      break;
-    }
-    case HighBun: {
-      QPainterPath bun;
-      bun.moveTo(-12, hy - 34);
-      bun.cubicTo(-22, hy - 60, 4, hy - 70, 8, hy - 56);
-      bun.cubicTo(22, hy - 66, 26, hy - 40, 12, hy - 34);
-      bun.closeSubpath();
-      fill(p, bun, g, 1.2);
-      // Golden hairpins with hanging pearls.
-      for (int s : {-1, 1}) {
-        p.setPen(QPen(QColor(240, 200, 70), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(s * 6, hy - 48), QPointF(s * 24, hy - 58));
-        p.setPen(QPen(QColor(240, 200, 70), 0.8));
-        p.drawLine(QPointF(s * 24, hy - 58), QPointF(s * 26 + sw, hy - 44));
-        p.setPen(ink(0.6));
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(s * 26 + sw, hy - 42), 2.2, 2.2);
-      }
-      p.setPen(ink(0.8));
-      p.setBrush(L.robe2);
-      p.drawEllipse(QPointF(0, hy - 36), 4, 3);
-      break;
-    }
-    case MoonLoops: {
-      for (int s : {-1, 1}) {
-        QPainterPath loop;
-        loop.moveTo(s * 8, hy - 34);
-        loop.cubicTo(s * 10, hy - 66, s * 34, hy - 64 + sw, s * 22, hy - 34);
-        loop.cubicTo(s * 26, hy - 56, s * 14, hy - 58, s * 13, hy - 36);
-        loop.closeSubpath();
-        fill(p, loop, g, 1.1);
-      }
-      // A silver crescent ornament.
-      QPainterPath moon;
-      moon.addEllipse(QPointF(0, hy - 36), 6, 6);
-      QPainterPath cut;
-      cut.addEllipse(QPointF(3, hy - 38), 5.4, 5.4);
-      fill(p, moon.subtracted(cut), QColor(250, 245, 200), 0.8);
-      break;
-    }
-    case DragonLong:
-      // Little branching dragon horns.
-      for (int s : {-1, 1}) {
-        QPainterPath h = sideCurve(s, hy, {12, 30}, {16, 44}, {22, 50}, {20, 60});
-        h.moveTo(s * 17, hy - 44);
-        h.lineTo(s * 26, hy - 50);
-        p.setPen(QPen(QColor(30, 60, 70), 5, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(h);
-        p.setPen(QPen(QColor(110, 220, 220), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(h);
-      }
-      p.setPen(ink(0.8));
-      p.setBrush(QColor(240, 200, 80));
-      p.drawEllipse(QPointF(0, hy - 30), 3, 3);
-      break;
-    default:
-      break;
+}
+
+// Side locks framing the face.
+void drawSideLocks(QPainter& p, qreal hy, qreal sw, const QLinearGradient& g) {
+  for (int s : {-1, 1}) {
+    QPainterPath lock;
+    lock.moveTo(s * 24, hy - 14);
+    lock.cubicTo(s * 29, hy + 4, s * (26 + sw), hy + 20, s * 22 + sw, hy + 34);
+    lock.cubicTo(s * 20, hy + 18, s * 19, hy + 4, s * 18, hy - 10);
+    lock.closeSubpath();
+    fill(p, lock, g, 1);
   }
 }
+
+struct HairStyle {
+  Hair hair;
+  HairPainter paint;  // the style's ornaments, or its whole headdress
+  bool helmet;        // the headdress hides the cap, the bangs and the locks
+  bool wildBangs;     // short ragged bangs
+  bool locks;         // side locks even on a man (the women always wear them)
+};
+
+// One row a style, in the order of `Hair`.
+constexpr HairStyle HAIR_STYLES[] = {
+    {TwinBuns, paintTwinBuns, false, false, false},
+    {Ponytail, paintPonytail, false, false, false},
+    {Topknot, paintJadeCrown, false, false, true},
+    {TiedBack, paintHeadbandAndSpikes, false, false, false},
+    {FoxLong, paintEarFlower, false, false, false},
+    {BoneTails, paintBoneOrnaments, false, false, false},
+    {WildMane, paintGreatHorns, false, true, false},
+    {TigerMane, paintKingMark, false, true, false},
+    {HighBun, paintHighBun, false, false, false},
+    {MoonLoops, paintMoonLoops, false, false, false},
+    {Helmet, paintHelmet, true, false, false},
+    {DragonLong, paintDragonHorns, false, false, true},
+};
+
+constexpr bool inHairOrder() {
+  for (int i = 0; i < int(std::size(HAIR_STYLES)); ++i)
+    if (HAIR_STYLES[i].hair != i) return false;
+  return std::size(HAIR_STYLES) == DragonLong + 1;
+}
+static_assert(inHairOrder(), "HAIR_STYLES has one row a style, in the order of Hair");
+
+void drawFrontHair(QPainter& p, const FigureState& f) {
+  const Look& L = *f.L;
+  const HairStyle& style = HAIR_STYLES[L.hair];
+  qreal hy = f.headY, sw = f.sway * 2;
+  auto g = withStops(QLinearGradient(0, hy - 40, 0, hy + 20),
+        {{0, L.hairC.lighter(150)}, {0.5, L.hairC}, {1, L.hairC.darker(120)}});
+  if (!style.helmet) {
+    drawHairCap(p, L, hy, g, style.wildBangs);
+    if (L.female || style.locks) drawSideLocks(p, hy, sw, g);
+  }
+  style.paint(p, L, hy, sw, g);
+}
+
 
 FigureState stateFor(int ch, const Pose& pose) {
   FigureState f;
