@@ -405,36 +405,34 @@ void drawBody(QPainter& p, const FigureState& f, int ch) {
   }
 }
 
-void drawFace(QPainter& p, const FigureState& f, int ch) {
-  const Look& L = *f.L;
-  qreal hy = f.headY;
-  // Ears under the hair for the beast folk, human ears otherwise.
-  if (ch == 5 || ch == 8) {
-    // 5 has pointed ears, 8 round ones; each ear is a dark outer shape with a
-    // lighter inside, given as three points from the side of the head.
-    const bool pointed = ch == 5;
-    auto ear = [&](int side, qreal x0, qreal y0, qreal x1, qreal y1, qreal x2, qreal y2) {
-      QPainterPath e;
-      e.moveTo(side * x0, hy - y0);
-      if (pointed) {
-        e.lineTo(side * x1, hy - y1);
-        e.lineTo(side * x2, hy - y2);
-      } else {
-        e.quadTo(side * x1, hy - y1, side * x2, hy - y2);
-      }
-      e.closeSubpath();
-      return e;
-    };
-    for (int side : {-1, 1}) {
-      fill(p, pointed ? ear(side, 10, 22, 26, 46, 26, 16) : ear(side, 12, 22, 28, 42, 30, 18), L.hairC);
-      p.setPen(Qt::NoPen);
-      p.setBrush(pointed ? QColor(255, 235, 235) : QColor(250, 240, 220));
-      p.drawPath(pointed ? ear(side, 15, 24, 24, 40, 24, 22) : ear(side, 16, 22, 26, 36, 27, 22));
+// Furred ears standing on the head of the fox and tiger folk: a dark outer
+// shape with a lighter inside, each given as three points from the side of
+// the head, pointed for the fox and round for the tiger.
+void drawBeastEars(QPainter& p, const Look& L, qreal hy, bool pointed) {
+  auto ear = [&](int side, qreal x0, qreal y0, qreal x1, qreal y1, qreal x2, qreal y2) {
+    QPainterPath e;
+    e.moveTo(side * x0, hy - y0);
+    if (pointed) {
+      e.lineTo(side * x1, hy - y1);
+      e.lineTo(side * x2, hy - y2);
+    } else {
+      e.quadTo(side * x1, hy - y1, side * x2, hy - y2);
     }
+    e.closeSubpath();
+    return e;
+  };
+  for (int side : {-1, 1}) {
+    fill(p, pointed ? ear(side, 10, 22, 26, 46, 26, 16) : ear(side, 12, 22, 28, 42, 30, 18), L.hairC);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pointed ? QColor(255, 235, 235) : QColor(250, 240, 220));
+    p.drawPath(pointed ? ear(side, 15, 24, 24, 40, 24, 22) : ear(side, 16, 22, 26, 36, 27, 22));
   }
+}
+
+// The ears at the sides of the head, pointed for the elfin and demon faces.
+void drawSideEars(QPainter& p, const Look& L, qreal hy, bool pointy) {
   p.setPen(ink(1.2));
   p.setBrush(L.skin);
-  bool pointy = ch == 6 || ch == 12 || ch == 5;
   for (int s : {-1, 1}) {
     QPainterPath ear;
     ear.moveTo(s * 22, hy - 2);
@@ -446,66 +444,72 @@ void drawFace(QPainter& p, const FigureState& f, int ch) {
     ear.closeSubpath();
     p.drawPath(ear);
   }
-  // Head: a rounded face that narrows to the chin.
+}
+
+// A rounded face `fw` wide each side that narrows to the chin, with blushing
+// cheeks.
+void drawHead(QPainter& p, const Look& L, qreal hy, qreal fw) {
   QPainterPath face;
-  qreal fw = ch == 7 || ch == 8 || ch == 11 ? 25 : 23;
   face.moveTo(-fw, hy - 6);
   face.cubicTo(-fw, hy - 38, fw, hy - 38, fw, hy - 6);
   face.cubicTo(fw, hy + 12, 10, hy + 24, 0, hy + 25);
   face.cubicTo(-10, hy + 24, -fw, hy + 12, -fw, hy - 6);
   auto g = withStops(QRadialGradient(QPointF(-6, hy - 8), 36), {{0, L.skin.lighter(106)}, {1, L.skin.darker(112)}});
   fill(p, face, g, 1.3);
-  // Blush.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 120, 120, L.female ? 80 : 40));
   p.drawEllipse(QPointF(-13, hy + 9), 5, 3);
   p.drawEllipse(QPointF(13, hy + 9), 5, 3);
-  // Eyes.
-  qreal ey = hy + 1;
-  qreal blink = f.breath < -0.96 ? 0.15 : 1.0;  // a rare blink at the bottom of a breath
-  for (int s : {-1, 1}) {
-    QPointF c(s * 9.5, ey);
-    qreal rx = L.female ? 4.4 : 3.8, ry = (L.female ? 5.6 : 4.6) * blink;
-    if (ch == 7) ry *= 0.75;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(c, rx + 0.8, ry + 0.6);
-    auto ig = withStops(QRadialGradient(c + QPointF(0, ry * 0.4), ry * 1.2),
-            {{0, L.eye.lighter(170)}, {1, L.eye.darker(160)}});
-    p.setBrush(ig);
-    p.drawEllipse(c, rx, ry);
-    p.setBrush(QColor(20, 10, 10));
-    p.drawEllipse(c, rx * 0.45, ry * 0.55);
-    p.setBrush(Qt::white);
-    p.drawEllipse(c + QPointF(-1.4, -ry * 0.4), 1.4, 1.4 * blink);
-    // Upper lid line (lashes for the women).
-    p.setPen(QPen(QColor(30, 15, 10), L.female ? 1.8 : 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath lid;
-    lid.moveTo(c + QPointF(-rx - 1, -ry * 0.3));
-    lid.quadTo(c + QPointF(0, -ry - 1.6), c + QPointF(rx + 1, -ry * 0.3));
-    if (L.female) lid.lineTo(c + QPointF(s * (rx + 2.6), -ry * 0.7));
-    p.drawPath(lid);
-    // Brows.
-    p.setPen(QPen(L.hairC.darker(140), L.female ? 1.1 : 2, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath brow;
-    qreal by = ey - 10;
-    if (L.female) {
-      brow.moveTo(s * 5, by);
-      brow.quadTo(s * 10, by - 2.5, s * 15, by);
-    } else {
-      qreal tilt = (ch == 7 || ch == 8) ? 3 : 1;
-      brow.moveTo(s * 4.5, by + tilt);
-      brow.lineTo(s * 15, by - tilt);
-    }
-    p.drawPath(brow);
+}
+
+// The eye on side `s` centred at `c`, `blink` closing it (lashes for the
+// women, a narrow glare for `narrow`), and the brow above it, level and thin
+// for the women, a straight stroke for the men, tilted steeply for `fierce`.
+void drawEyeAndBrow(QPainter& p, const Look& L, int s, QPointF c, qreal blink, bool narrow, bool fierce) {
+  qreal ey = c.y();
+  qreal rx = L.female ? 4.4 : 3.8, ry = (L.female ? 5.6 : 4.6) * blink;
+  if (narrow) ry *= 0.75;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255));
+  p.drawEllipse(c, rx + 0.8, ry + 0.6);
+  auto ig = withStops(QRadialGradient(c + QPointF(0, ry * 0.4), ry * 1.2),
+          {{0, L.eye.lighter(170)}, {1, L.eye.darker(160)}});
+  p.setBrush(ig);
+  p.drawEllipse(c, rx, ry);
+  p.setBrush(QColor(20, 10, 10));
+  p.drawEllipse(c, rx * 0.45, ry * 0.55);
+  p.setBrush(Qt::white);
+  p.drawEllipse(c + QPointF(-1.4, -ry * 0.4), 1.4, 1.4 * blink);
+  // Upper lid line (lashes for the women).
+  p.setPen(QPen(QColor(30, 15, 10), L.female ? 1.8 : 1.4, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath lid;
+  lid.moveTo(c + QPointF(-rx - 1, -ry * 0.3));
+  lid.quadTo(c + QPointF(0, -ry - 1.6), c + QPointF(rx + 1, -ry * 0.3));
+  if (L.female) lid.lineTo(c + QPointF(s * (rx + 2.6), -ry * 0.7));
+  p.drawPath(lid);
+  // Brows.
+  p.setPen(QPen(L.hairC.darker(140), L.female ? 1.1 : 2, Qt::SolidLine, Qt::RoundCap));
+  QPainterPath brow;
+  qreal by = ey - 10;
+  if (L.female) {
+    brow.moveTo(s * 5, by);
+    brow.quadTo(s * 10, by - 2.5, s * 15, by);
+  } else {
+    qreal tilt = fierce ? 3 : 1;
+    brow.moveTo(s * 4.5, by + tilt);
+    brow.lineTo(s * 15, by - tilt);
   }
-  // Nose and mouth.
+  p.drawPath(brow);
+}
+
+// Nose and mouth: a small smile, or a flat mouth with fangs for `fierce`.
+void drawNoseAndMouth(QPainter& p, const Look& L, qreal hy, bool fierce) {
   p.setPen(QPen(L.skin.darker(150), 1));
   p.drawLine(QPointF(0, hy + 8), QPointF(-0.8, hy + 11));
   p.setPen(QPen(QColor(150, 50, 50), 1.2, Qt::SolidLine, Qt::RoundCap));
   QPainterPath mouth;
-  if (ch == 7 || ch == 8) {
+  if (fierce) {
     mouth.moveTo(-5, hy + 16);
     mouth.quadTo(0, hy + 14, 5, hy + 16);
     p.drawPath(mouth);
@@ -524,17 +528,62 @@ void drawFace(QPainter& p, const FigureState& f, int ch) {
     mouth.quadTo(0, hy + 17.5, 3, hy + 15);
     p.drawPath(mouth);
   }
-  if (ch == 8) {
-    // Tiger whisker stripes on the cheeks.
-    p.setPen(QPen(QColor(120, 70, 20), 1.4, Qt::SolidLine, Qt::RoundCap));
-    for (int s : {-1, 1})
-      for (int i = 0; i < 2; ++i) p.drawLine(QPointF(s * 16, hy + 4 + i * 4), QPointF(s * 22, hy + 3 + i * 4));
-  }
-  if (ch == 6) {
-    // A little bone mark under one eye.
-    p.setPen(QPen(QColor(160, 40, 90), 1.2));
-    p.drawLine(QPointF(14, hy + 8), QPointF(18, hy + 12));
-  }
+}
+
+// Tiger whisker stripes on the cheeks.
+void drawWhiskerStripes(QPainter& p, qreal hy) {
+  p.setPen(QPen(QColor(120, 70, 20), 1.4, Qt::SolidLine, Qt::RoundCap));
+  for (int s : {-1, 1})
+    for (int i = 0; i < 2; ++i) p.drawLine(QPointF(s * 16, hy + 4 + i * 4), QPointF(s * 22, hy + 3 + i * 4));
+}
+
+// A little bone mark under one eye.
+void drawBoneMark(QPainter& p, qreal hy) {
+  p.setPen(QPen(QColor(160, 40, 90), 1.2));
+  p.drawLine(QPointF(14, hy + 8), QPointF(18, hy + 12));
+}
+
+enum class BeastEars { None, Pointed, Round };
+
+// What sets one character's face apart from the others.
+struct FaceLook {
+  BeastEars beastEars;
+  bool pointyEars;
+  qreal width;  // of the face each side of the centre line
+  bool narrowEyes;
+  bool fierce;  // tilted brows and fangs
+  void (*mark)(QPainter& p, qreal hy);  // a mark painted on the face, or none
+};
+
+// One row a character, in the order of LOOKS.
+const FaceLook FACES[12] = {
+    {BeastEars::None, false, 23, false, false, nullptr},  // 飞燕女
+    {BeastEars::None, false, 23, false, false, nullptr},  // 英女侠
+    {BeastEars::None, false, 23, false, false, nullptr},  // 逍遥生
+    {BeastEars::None, false, 23, false, false, nullptr},  // 剑侠客
+    {BeastEars::Pointed, true, 23, false, false, nullptr},  // 狐美人
+    {BeastEars::None, true, 23, false, false, drawBoneMark},  // 骨精灵
+    {BeastEars::None, false, 25, true, true, nullptr},  // 巨魔王
+    {BeastEars::Round, false, 25, false, true, drawWhiskerStripes},  // 虎头怪
+    {BeastEars::None, false, 23, false, false, nullptr},  // 舞天姬
+    {BeastEars::None, false, 23, false, false, nullptr},  // 玄彩娥
+    {BeastEars::None, false, 25, false, false, nullptr},  // 神天兵
+    {BeastEars::None, true, 23, false, false, nullptr},  // 龙太子
+};
+
+void drawFace(QPainter& p, const FigureState& f, int ch) {
+  const Look& L = *f.L;
+  const FaceLook& face = FACES[ch - 1];
+  qreal hy = f.headY;
+  // The beast folk's furred ears go under the hair, before the head's own.
+  if (face.beastEars != BeastEars::None) drawBeastEars(p, L, hy, face.beastEars == BeastEars::Pointed);
+  drawSideEars(p, L, hy, face.pointyEars);
+  drawHead(p, L, hy, face.width);
+  qreal ey = hy + 1;
+  qreal blink = f.breath < -0.96 ? 0.15 : 1.0;  // a rare blink at the bottom of a breath
+  for (int s : {-1, 1}) drawEyeAndBrow(p, L, s, QPointF(s * 9.5, ey), blink, face.narrowEyes, face.fierce);
+  drawNoseAndMouth(p, L, hy, face.fierce);
+  if (face.mark) face.mark(p, hy);
 }
 
 // The front hair is drawn over the face in three layers: the cap with its
