@@ -1044,138 +1044,157 @@ void drawPortrait(QPainter& p, const QRectF& r, int ch, bool button) {
   p.restore();
 }
 
+namespace {
+
+// Two shining eyes `gap` each side of `c`, `rr` wide, on a pet drawn in a
+// 100 × 100 square.
+void drawPetEyes(QPainter& p, QPointF c, qreal gap, qreal rr) {
+  for (int s : {-1, 1}) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 20, 20));
+    p.drawEllipse(c + QPointF(s * gap, 0), rr, rr * 1.2);
+    p.setBrush(Qt::white);
+    p.drawEllipse(c + QPointF(s * gap - rr * 0.3, -rr * 0.4), rr * 0.4, rr * 0.4);
+  }
+}
+
+// A round bubble spirit with a leaf sprout.
+void paintBubbleSpirit(QPainter& p, const QPen& line) {
+  auto g = withStops(QRadialGradient(QPointF(40, 45), 40),
+            {{0, QColor(255, 245, 250)}, {1, QColor(240, 130, 170)}});
+  p.setPen(line);
+  p.setBrush(g);
+  p.drawEllipse(QPointF(50, 58), 32, 28);
+  p.setBrush(QColor(120, 200, 90));
+  drawLens(p, QPointF(50, 31), QPointF(56, 14), QPointF(70, 16), QPointF(64, 30));
+  drawPetEyes(p, QPointF(50, 56), 11, 4.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 110, 130, 140));
+  p.drawEllipse(QPointF(33, 66), 6, 3.5);
+  p.drawEllipse(QPointF(67, 66), 6, 3.5);
+  p.setPen(line);
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(45, 62, 10, 7), 200 * 16, 140 * 16);
+}
+
+// A fox cub.
+void paintFoxCub(QPainter& p, const QPen& line) {
+  p.setPen(line);
+  QColor fur(240, 140, 50);
+  p.setBrush(fur);
+  QPainterPath tail;
+  tail.moveTo(62, 80);
+  tail.cubicTo(92, 80, 96, 50, 86, 40);
+  tail.cubicTo(84, 60, 76, 70, 60, 70);
+  p.drawPath(tail);
+  p.drawEllipse(QPointF(50, 76), 20, 14);
+  for (int s : {-1, 1}) {
+    QPainterPath ear;
+    ear.moveTo(50 + s * 8, 34);
+    ear.lineTo(50 + s * 24, 14);
+    ear.lineTo(50 + s * 26, 40);
+    ear.closeSubpath();
+    p.drawPath(ear);
+  }
+  p.drawEllipse(QPointF(50, 48), 24, 20);
+  p.setBrush(QColor(255, 245, 235));
+  drawLens(p, QPointF(34, 54), QPointF(50, 74), QPointF(66, 54), QPointF(50, 60));  // the muzzle
+  drawPetEyes(p, QPointF(50, 46), 10, 3.6);
+  p.setBrush(QColor(30, 20, 20));
+  p.drawEllipse(QPointF(50, 58), 2.6, 2);
+}
+
+// A baby dragon.
+void paintBabyDragon(QPainter& p, const QPen& line) {
+  p.setPen(line);
+  QColor sc(90, 200, 200);
+  p.setBrush(sc.darker(110));
+  QPainterPath tail;
+  tail.moveTo(60, 84);
+  tail.cubicTo(86, 88, 92, 70, 84, 60);
+  tail.lineTo(80, 68);
+  tail.cubicTo(80, 76, 70, 78, 60, 76);
+  p.drawPath(tail);
+  p.setBrush(sc);
+  p.drawEllipse(QPointF(50, 76), 18, 14);
+  p.setBrush(QColor(250, 230, 150));
+  p.drawEllipse(QPointF(50, 78), 10, 9);
+  for (int s : {-1, 1}) {
+    QPainterPath horn;
+    horn.moveTo(50 + s * 10, 32);
+    horn.quadTo(50 + s * 18, 18, 50 + s * 14, 10);
+    horn.quadTo(50 + s * 22, 18, 50 + s * 16, 34);
+    p.setBrush(QColor(250, 220, 120));
+    p.drawPath(horn);
+  }
+  p.setBrush(sc);
+  p.drawEllipse(QPointF(50, 48), 22, 19);
+  p.setBrush(sc.lighter(130));
+  p.drawEllipse(QPointF(50, 58), 11, 7);
+  drawPetEyes(p, QPointF(50, 45), 10, 4);
+  p.setBrush(QColor(30, 60, 60));
+  p.drawEllipse(QPointF(46, 58), 1.4, 1.2);
+  p.drawEllipse(QPointF(54, 58), 1.4, 1.2);
+}
+
+// A panda cub with a stalk of bamboo.
+void paintPandaCub(QPainter& p, const QPen& line) {
+  p.setPen(line);
+  p.setBrush(QColor(40, 35, 40));
+  p.drawEllipse(QPointF(30, 28), 9, 9);
+  p.drawEllipse(QPointF(70, 28), 9, 9);
+  p.drawEllipse(QPointF(50, 78), 22, 16);
+  p.setBrush(QColor(250, 250, 245));
+  p.drawEllipse(QPointF(50, 48), 26, 22);
+  p.setBrush(QColor(40, 35, 40));
+  for (int s : {-1, 1}) {
+    p.save();
+    p.translate(50 + s * 11, 46);
+    p.rotate(s * -25);
+    p.drawEllipse(QPointF(0, 0), 7, 9);
+    p.restore();
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QPointF(38, 44), 2.2, 2.2);
+  p.drawEllipse(QPointF(60, 44), 2.2, 2.2);
+  p.setBrush(QColor(30, 25, 30));
+  p.drawEllipse(QPointF(50, 56), 3.4, 2.4);
+  p.setPen(line);
+  p.setBrush(QColor(120, 200, 90));
+  QPainterPath bamboo;
+  bamboo.addRoundedRect(QRectF(66, 56, 6, 34), 2, 2);
+  p.drawPath(bamboo);
+}
+
+// The pets 1..4 in order, each on its own ground; a painter draws its pet in
+// a 100 × 100 square, outlined with `line`.
+struct PetLook {
+  QColor ground;
+  void (*paint)(QPainter& p, const QPen& line);
+};
+const PetLook PETS[4] = {
+    {QColor(250, 200, 220), paintBubbleSpirit},
+    {QColor(250, 200, 140), paintFoxCub},
+    {QColor(160, 220, 230), paintBabyDragon},
+    {QColor(200, 230, 170), paintPandaCub},
+};
+
+}  // namespace
+
 void drawPet(QPainter& p, const QRectF& r, int pet) {
+  const PetLook& look = PETS[(pet - 1) & 3];
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor bgs[4] = {QColor(250, 200, 220), QColor(250, 200, 140), QColor(160, 220, 230), QColor(200, 230, 170)};
   auto bg = withStops(QRadialGradient(r.center(), r.width() * 0.75),
-        {{0, bgs[(pet - 1) & 3].lighter(115)}, {1, bgs[(pet - 1) & 3].darker(170)}});
+        {{0, look.ground.lighter(115)}, {1, look.ground.darker(170)}});
   p.setPen(Qt::NoPen);
   p.setBrush(bg);
   p.drawRect(r);
   p.translate(r.topLeft());
   p.scale(r.width() / 100.0, r.height() / 100.0);
-  auto eyes = [&](QPointF c, qreal gap, qreal rr) {
-    for (int s : {-1, 1}) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(30, 20, 20));
-      p.drawEllipse(c + QPointF(s * gap, 0), rr, rr * 1.2);
-      p.setBrush(Qt::white);
-      p.drawEllipse(c + QPointF(s * gap - rr * 0.3, -rr * 0.4), rr * 0.4, rr * 0.4);
-    }
-  };
   QPen line(QColor(40, 25, 20), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  switch (pet) {
-    case 1: {
-      // A round bubble spirit with a leaf sprout.
-      auto g = withStops(QRadialGradient(QPointF(40, 45), 40),
-                {{0, QColor(255, 245, 250)}, {1, QColor(240, 130, 170)}});
-      p.setPen(line);
-      p.setBrush(g);
-      p.drawEllipse(QPointF(50, 58), 32, 28);
-      p.setBrush(QColor(120, 200, 90));
-      drawLens(p, QPointF(50, 31), QPointF(56, 14), QPointF(70, 16), QPointF(64, 30));
-      eyes(QPointF(50, 56), 11, 4.5);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(255, 110, 130, 140));
-      p.drawEllipse(QPointF(33, 66), 6, 3.5);
-      p.drawEllipse(QPointF(67, 66), 6, 3.5);
-      p.setPen(line);
-      p.setBrush(Qt::NoBrush);
-      p.drawArc(QRectF(45, 62, 10, 7), 200 * 16, 140 * 16);
-      break;
-    }
-    case 2: {
-      // A fox cub.
-      p.setPen(line);
-      QColor fur(240, 140, 50);
-      p.setBrush(fur);
-      QPainterPath tail;
-      tail.moveTo(62, 80);
-      tail.cubicTo(92, 80, 96, 50, 86, 40);
-      tail.cubicTo(84, 60, 76, 70, 60, 70);
-      p.drawPath(tail);
-      p.drawEllipse(QPointF(50, 76), 20, 14);
-      for (int s : {-1, 1}) {
-        QPainterPath ear;
-        ear.moveTo(50 + s * 8, 34);
-        ear.lineTo(50 + s * 24, 14);
-        ear.lineTo(50 + s * 26, 40);
-        ear.closeSubpath();
-        p.drawPath(ear);
-      }
-      p.drawEllipse(QPointF(50, 48), 24, 20);
-      p.setBrush(QColor(255, 245, 235));
-      drawLens(p, QPointF(34, 54), QPointF(50, 74), QPointF(66, 54), QPointF(50, 60));  // the muzzle
-      eyes(QPointF(50, 46), 10, 3.6);
-      p.setBrush(QColor(30, 20, 20));
-      p.drawEllipse(QPointF(50, 58), 2.6, 2);
-      break;
-    }
-    case 3: {
-      // A baby dragon.
-      p.setPen(line);
-      QColor sc(90, 200, 200);
-      p.setBrush(sc.darker(110));
-      QPainterPath tail;
-      tail.moveTo(60, 84);
-      tail.cubicTo(86, 88, 92, 70, 84, 60);
-      tail.lineTo(80, 68);
-      tail.cubicTo(80, 76, 70, 78, 60, 76);
-      p.drawPath(tail);
-      p.setBrush(sc);
-      p.drawEllipse(QPointF(50, 76), 18, 14);
-      p.setBrush(QColor(250, 230, 150));
-      p.drawEllipse(QPointF(50, 78), 10, 9);
-      for (int s : {-1, 1}) {
-        QPainterPath horn;
-        horn.moveTo(50 + s * 10, 32);
-        horn.quadTo(50 + s * 18, 18, 50 + s * 14, 10);
-        horn.quadTo(50 + s * 22, 18, 50 + s * 16, 34);
-        p.setBrush(QColor(250, 220, 120));
-        p.drawPath(horn);
-      }
-      p.setBrush(sc);
-      p.drawEllipse(QPointF(50, 48), 22, 19);
-      p.setBrush(sc.lighter(130));
-      p.drawEllipse(QPointF(50, 58), 11, 7);
-      eyes(QPointF(50, 45), 10, 4);
-      p.setBrush(QColor(30, 60, 60));
-      p.drawEllipse(QPointF(46, 58), 1.4, 1.2);
-      p.drawEllipse(QPointF(54, 58), 1.4, 1.2);
-      break;
-    }
-    default: {
-      // A panda cub.
-      p.setPen(line);
-      p.setBrush(QColor(40, 35, 40));
-      p.drawEllipse(QPointF(30, 28), 9, 9);
-      p.drawEllipse(QPointF(70, 28), 9, 9);
-      p.drawEllipse(QPointF(50, 78), 22, 16);
-      p.setBrush(QColor(250, 250, 245));
-      p.drawEllipse(QPointF(50, 48), 26, 22);
-      p.setBrush(QColor(40, 35, 40));
-      for (int s : {-1, 1}) {
-        p.save();
-        p.translate(50 + s * 11, 46);
-        p.rotate(s * -25);
-        p.drawEllipse(QPointF(0, 0), 7, 9);
-        p.restore();
-      }
-      p.setPen(Qt::NoPen);
-      p.setBrush(Qt::white);
-      p.drawEllipse(QPointF(38, 44), 2.2, 2.2);
-      p.drawEllipse(QPointF(60, 44), 2.2, 2.2);
-      p.setBrush(QColor(30, 25, 30));
-      p.drawEllipse(QPointF(50, 56), 3.4, 2.4);
-      p.setPen(line);
-      p.setBrush(QColor(120, 200, 90));
-      QPainterPath bamboo;
-      bamboo.addRoundedRect(QRectF(66, 56, 6, 34), 2, 2);
-      p.drawPath(bamboo);
-      break;
-    }
-  }
+  look.paint(p, line);
   p.restore();
   p.save();
   p.setPen(QPen(QColor(230, 185, 80), 1.5));
