@@ -331,20 +331,37 @@ void startBackground(QPainter& p, const QRectF& r) {
   screenBorder(p, r);
 }
 
+// The main window's background is drawn in its own units, 727 × 451, one
+// part after another in the order of MAIN_PARTS; positions come in twips.
+
 // Captions of the main window, each just left of its label (twips).
 struct Caption {
   const char16_t* text;
   int left, top;
 };
 
-void mainBackground(QPainter& p, const QRectF& r) {
-  lacquer(p, r, 99);
-  qreal sx = r.width() / 727.0, sy = r.height() / 451.0;
-  p.save();
-  p.scale(sx, sy);
-  const QRectF R(0, 0, 727, 451);
-  // Left and right panels.
-  // The right panel ends above the credit line, which sits on the bare lacquer.
+QFont mainCaptionFont() { return cjkFont(Face::Kai, 12, true); }
+
+// A caption just left of a label one line high.
+void captionBeside(QPainter& p, const Caption& c, const QFont& f) {
+  captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), f, CAPTION);
+}
+
+// The sunken strip under a label one line high, `w` twips wide.
+void labelWell(QPainter& p, int l, int t, int w) {
+  well(p, tw(l, t, w, 210).adjusted(-2, -1, 2, 1), QColor(24, 14, 10), 2);
+}
+
+// A dark tray behind a group of slots.
+void slotTray(QPainter& p, const QRectF& tray) {
+  p.setPen(QPen(QColor(200, 150, 70, 110), 1));
+  p.setBrush(QColor(20, 10, 6, 120));
+  p.drawRoundedRect(tray, 4, 4);
+}
+
+// Left and right panels. The right panel ends above the credit line, which
+// sits on the bare lacquer.
+void mainPanels(QPainter& p) {
   QRectF left(8, 8, 444, 435), right(460, 8, 259, 423);
   for (const QRectF& pr : {left, right}) {
     auto g = withStops(QLinearGradient(pr.topLeft(), pr.bottomLeft()),
@@ -354,80 +371,89 @@ void mainBackground(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(pr, 5, 5);
     cornerOrnaments(p, pr.adjusted(3, 3, -3, -3), 7);
   }
-  // Portrait, decoration strip and figure frames.
+}
+
+// Gold-framed wells for the portrait and the standing figure.
+void mainPictureFrames(QPainter& p) {
   QRectF portrait = tw(800, 495, 1935, 1755), figure = tw(3360, 480, 2895, 2445);
   well(p, portrait.adjusted(-3, -3, 3, 3), QColor(30, 18, 12), 3);
   goldFrame(p, portrait.adjusted(-4, -4, 4, 4), 1.2);
   well(p, figure.adjusted(-3, -3, 3, 3), QColor(30, 18, 12), 3);
   goldFrame(p, figure.adjusted(-4, -4, 4, 4), 1.2);
-  // Money line under the portrait.
+}
+
+// Money line under the portrait.
+void mainMoneyLine(QPainter& p) {
   QRectF money = tw(960, 2640, 1470, 210);
   well(p, money.adjusted(-3, -2, 3, 2), QColor(24, 14, 10), 3);
   QFont cap = cjkFont(Face::Kai, 12.5, true);
   captionLeftOf(p, money.left() - 5, money.center().y(), QStringLiteral("金钱"), cap, CAPTION);
-  // Worn-item tray with faint captions inside the empty slots.
+}
+
+// Worn-item tray with faint captions inside the empty slots.
+void mainWornTray(QPainter& p) {
   static const char16_t* WORN[6] = {u"头盔", u"项链", u"武器", u"衣服", u"腰带", u"鞋子"};
   const int wornLefts[6] = {1120, 1940, 2750, 3550, 4360, 5170};
-  QRectF tray = tw(1120, 3000, 5170 + 750 - 1120, 750).adjusted(-8, -5, 8, 5);
-  p.setPen(QPen(QColor(200, 150, 70, 110), 1));
-  p.setBrush(QColor(20, 10, 6, 120));
-  p.drawRoundedRect(tray, 4, 4);
+  slotTray(p, tw(1120, 3000, 5170 + 750 - 1120, 750).adjusted(-8, -5, 8, 5));
   for (int i = 0; i < 6; ++i) {
     QRectF s = tw(wornLefts[i], 3000, 750, 750);
     well(p, s.adjusted(-1.5, -1.5, 1.5, 1.5), QColor(44, 28, 20), 2);
     outlinedText(p, s.adjusted(4, 10, -4, -10), QString::fromUtf16(WORN[i]), cjkFont(Face::Kai, 13, true),
                  QColor(190, 140, 80, 150), QColor(150, 100, 50, 150), QColor(0, 0, 0, 0), 0);
   }
-  // Bag: 3 rows of 8.
+}
+
+// Bag: 3 rows of 8.
+void mainBag(QPainter& p) {
   const int rowTops[3] = {4290, 5060, 5820};
   const int colLefts[8] = {510, 1280, 2040, 2800, 3570, 4340, 5100, 5860};
-  QRectF bag = tw(510, 4290, 5860 + 750 - 510, 5820 + 750 - 4290).adjusted(-8, -6, 8, 6);
-  p.setPen(QPen(QColor(200, 150, 70, 110), 1));
-  p.setBrush(QColor(20, 10, 6, 120));
-  p.drawRoundedRect(bag, 4, 4);
+  slotTray(p, tw(510, 4290, 5860 + 750 - 510, 5820 + 750 - 4290).adjusted(-8, -6, 8, 6));
   for (int rr = 0; rr < 3; ++rr)
     for (int c = 0; c < 8; ++c) well(p, tw(colLefts[c], rowTops[rr], 750, 750).adjusted(-1.5, -1.5, 1.5, 1.5),
                                      QColor(40, 26, 18), 2);
-  // Right panel: name block.
-  QFont small = cjkFont(Face::Kai, 12, true);
-  auto labelWell = [&](int l, int t, int w) {
-    well(p, tw(l, t, w, 210).adjusted(-2, -1, 2, 1), QColor(24, 14, 10), 2);
-  };
-  labelWell(7800, 480, 780);    // 等级
-  labelWell(7800, 840, 1860);   // 称谓
-  labelWell(7800, 1200, 1860);  // 帮派
-  labelWell(7800, 1545, 1860);  // 门派
-  labelWell(9120, 500, 1260);   // 名字
-  labelWell(10200, 840, 480);   // 人气
-  labelWell(10200, 1200, 480);  // 善恶
-  labelWell(10200, 1540, 480);  // 功绩
+}
+
+// Right panel: name block.
+void mainNameBlock(QPainter& p) {
+  labelWell(p, 7800, 480, 780);    // 等级
+  labelWell(p, 7800, 840, 1860);   // 称谓
+  labelWell(p, 7800, 1200, 1860);  // 帮派
+  labelWell(p, 7800, 1545, 1860);  // 门派
+  labelWell(p, 9120, 500, 1260);   // 名字
+  labelWell(p, 10200, 840, 480);   // 人气
+  labelWell(p, 10200, 1200, 480);  // 善恶
+  labelWell(p, 10200, 1540, 480);  // 功绩
   const Caption block[] = {{u"等级", 7800, 480},  {u"帮派", 7800, 1200},  {u"门派", 7800, 1545},
                            {u"名字", 9120, 500},  {u"人气", 10200, 840}, {u"善恶", 10200, 1200},
                            {u"功绩", 10200, 1540}};
-  for (const Caption& c : block)
-    captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), small, CAPTION);
-  // Separator with a knot.
-  auto separator = [&](qreal y) {
-    auto g = withStops(QLinearGradient(468, 0, 712, 0),
-            {{0, QColor(220, 170, 80, 0)}, {0.5, QColor(220, 170, 80, 200)}, {1, QColor(220, 170, 80, 0)}});
-    p.setPen(QPen(QBrush(g), 1));
-    p.drawLine(QPointF(468, y), QPointF(712, y));
-    p.setPen(QPen(QColor(230, 180, 80), 1));
-    p.setBrush(QColor(90, 30, 20));
-    QPainterPath d;
-    d.moveTo(590, y - 3);
-    d.lineTo(593, y);
-    d.lineTo(590, y + 3);
-    d.lineTo(587, y);
-    d.closeSubpath();
-    p.drawPath(d);
-  };
-  separator(124);
-  // Vital statistics.
+  const QFont small = mainCaptionFont();
+  for (const Caption& c : block) captionBeside(p, c, small);
+}
+
+// A separator across the right panel at height `y`, with a knot.
+void knotSeparator(QPainter& p, qreal y) {
+  auto g = withStops(QLinearGradient(468, 0, 712, 0),
+          {{0, QColor(220, 170, 80, 0)}, {0.5, QColor(220, 170, 80, 200)}, {1, QColor(220, 170, 80, 0)}});
+  p.setPen(QPen(QBrush(g), 1));
+  p.drawLine(QPointF(468, y), QPointF(712, y));
+  p.setPen(QPen(QColor(230, 180, 80), 1));
+  p.setBrush(QColor(90, 30, 20));
+  QPainterPath d;
+  d.moveTo(590, y - 3);
+  d.lineTo(593, y);
+  d.lineTo(590, y + 3);
+  d.lineTo(587, y);
+  d.closeSubpath();
+  p.drawPath(d);
+}
+
+// Vital statistics, each on a bar of its own colour.
+void mainVitals(QPainter& p) {
   const Caption vitals[] = {{u"气血", 7920, 2000}, {u"魔法", 7920, 2340}, {u"愤怒", 7920, 2685},
                             {u"活力", 7920, 3030}, {u"体力", 7920, 3370}};
   const QColor barColours[5] = {QColor(160, 30, 30), QColor(30, 60, 160), QColor(170, 110, 20), QColor(40, 120, 60),
                                 QColor(120, 80, 40)};
+  const QFont small = mainCaptionFont();
   for (int i = 0; i < 5; ++i) {
     const Caption& c = vitals[i];
     QRectF w = tw(c.left, c.top, 1500, 210).adjusted(-2, -1, 2, 1);
@@ -439,37 +465,72 @@ void mainBackground(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(10, 5, 0), 1));
     p.setBrush(g);
     p.drawRoundedRect(w, 2, 2);
-    captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), small, CAPTION);
+    captionBeside(p, c, small);
   }
-  separator(245);
-  // Derived statistics (left column) and attributes (right column).
+}
+
+// Derived statistics (left column) and attributes (right column), and the
+// free points under the attributes.
+void mainStatistics(QPainter& p) {
   const Caption stats[] = {{u"命中", 7800, 3840}, {u"伤害", 7800, 4190}, {u"防御", 7800, 4520},
                            {u"速度", 7800, 4880}, {u"躲避", 7800, 5220}, {u"灵力", 7800, 5550}};
-  for (const Caption& c : stats) {
-    labelWell(c.left, c.top, 620);
-    captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), small, CAPTION);
-  }
   const Caption attrs[] = {{u"体质", 9240, 3840}, {u"魔力", 9240, 4190}, {u"力量", 9240, 4520},
                            {u"耐力", 9240, 4880}, {u"敏捷", 9240, 5220}};
-  for (const Caption& c : attrs) {
-    labelWell(c.left, c.top, 560);
-    captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), small, CAPTION);
+  const Caption points{u"潜力", 9120, 5550};
+  const QFont small = mainCaptionFont();
+  for (const Caption& c : stats) {
+    labelWell(p, c.left, c.top, 620);
+    captionBeside(p, c, small);
   }
-  labelWell(9120, 5550, 420);
-  captionLeftOf(p, 9120 / 15.0 - 4, (5550 + 105) / 15.0, QStringLiteral("潜力"), small, CAPTION);
-  // Sockets behind the add and remove buttons.
+  for (const Caption& c : attrs) {
+    labelWell(p, c.left, c.top, 560);
+    captionBeside(p, c, small);
+  }
+  labelWell(p, points.left, points.top, 420);
+  captionBeside(p, points, small);
+}
+
+// Sockets behind the add and remove buttons.
+void mainPointSockets(QPainter& p) {
   const int pointTops[5] = {3790, 4160, 4480, 4840, 5170};
   for (int t : pointTops)
     for (int l : {10000, 10320}) well(p, tw(l, t, 285, 285).adjusted(-1, -1, 1, 1), QColor(20, 10, 6), 2);
-  // Credit line plate.
+}
+
+// Credit line plate.
+void mainCreditPlate(QPainter& p) {
   QRectF credit = tw(6960, 6480, 3780, 210).adjusted(-2, -1, 2, 1);
   auto cg = withStops(QLinearGradient(credit.topLeft(), credit.topRight()),
         {{0, QColor(0, 0, 0, 0)}, {0.5, QColor(0, 0, 0, 90)}, {1, QColor(0, 0, 0, 0)}});
   p.fillRect(credit, cg);
+}
+
+using MainPart = void (*)(QPainter& p);
+
+const MainPart MAIN_PARTS[] = {
+    mainPanels,
+    mainPictureFrames,
+    mainMoneyLine,
+    mainWornTray,
+    mainBag,
+    mainNameBlock,
+    [](QPainter& p) { knotSeparator(p, 124); },
+    mainVitals,
+    [](QPainter& p) { knotSeparator(p, 245); },
+    mainStatistics,
+    mainPointSockets,
+    mainCreditPlate,
+};
+
+void mainBackground(QPainter& p, const QRectF& r) {
+  lacquer(p, r, 99);
+  qreal sx = r.width() / 727.0, sy = r.height() / 451.0;
+  p.save();
+  p.scale(sx, sy);
+  for (MainPart part : MAIN_PARTS) part(p);
   p.restore();
   // The bottom border sits a little lower to keep clear of the credit line.
   screenBorder(p, r.adjusted(0, 0, 0, 3 * sy));
-  Q_UNUSED(R);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
+#include <iterator>
 
 #include "ArtDraw.h"
 #include "ArtKit.h"
@@ -404,36 +405,34 @@ void drawBody(QPainter& p, const FigureState& f, int ch) {
   }
 }
 
-void drawFace(QPainter& p, const FigureState& f, int ch) {
-  const Look& L = *f.L;
-  qreal hy = f.headY;
-  // Ears under the hair for the beast folk, human ears otherwise.
-  if (ch == 5 || ch == 8) {
-    // 5 has pointed ears, 8 round ones; each ear is a dark outer shape with a
-    // lighter inside, given as three points from the side of the head.
-    const bool pointed = ch == 5;
-    auto ear = [&](int side, qreal x0, qreal y0, qreal x1, qreal y1, qreal x2, qreal y2) {
-      QPainterPath e;
-      e.moveTo(side * x0, hy - y0);
-      if (pointed) {
-        e.lineTo(side * x1, hy - y1);
-        e.lineTo(side * x2, hy - y2);
-      } else {
-        e.quadTo(side * x1, hy - y1, side * x2, hy - y2);
-      }
-      e.closeSubpath();
-      return e;
-    };
-    for (int side : {-1, 1}) {
-      fill(p, pointed ? ear(side, 10, 22, 26, 46, 26, 16) : ear(side, 12, 22, 28, 42, 30, 18), L.hairC);
-      p.setPen(Qt::NoPen);
-      p.setBrush(pointed ? QColor(255, 235, 235) : QColor(250, 240, 220));
-      p.drawPath(pointed ? ear(side, 15, 24, 24, 40, 24, 22) : ear(side, 16, 22, 26, 36, 27, 22));
+// Furred ears standing on the head of the fox and tiger folk: a dark outer
+// shape with a lighter inside, each given as three points from the side of
+// the head, pointed for the fox and round for the tiger.
+void drawBeastEars(QPainter& p, const Look& L, qreal hy, bool pointed) {
+  auto ear = [&](int side, qreal x0, qreal y0, qreal x1, qreal y1, qreal x2, qreal y2) {
+    QPainterPath e;
+    e.moveTo(side * x0, hy - y0);
+    if (pointed) {
+      e.lineTo(side * x1, hy - y1);
+      e.lineTo(side * x2, hy - y2);
+    } else {
+      e.quadTo(side * x1, hy - y1, side * x2, hy - y2);
     }
+    e.closeSubpath();
+    return e;
+  };
+  for (int side : {-1, 1}) {
+    fill(p, pointed ? ear(side, 10, 22, 26, 46, 26, 16) : ear(side, 12, 22, 28, 42, 30, 18), L.hairC);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pointed ? QColor(255, 235, 235) : QColor(250, 240, 220));
+    p.drawPath(pointed ? ear(side, 15, 24, 24, 40, 24, 22) : ear(side, 16, 22, 26, 36, 27, 22));
   }
+}
+
+// The ears at the sides of the head, pointed for the elfin and demon faces.
+void drawSideEars(QPainter& p, const Look& L, qreal hy, bool pointy) {
   p.setPen(ink(1.2));
   p.setBrush(L.skin);
-  bool pointy = ch == 6 || ch == 12 || ch == 5;
   for (int s : {-1, 1}) {
     QPainterPath ear;
     ear.moveTo(s * 22, hy - 2);
@@ -445,66 +444,72 @@ void drawFace(QPainter& p, const FigureState& f, int ch) {
     ear.closeSubpath();
     p.drawPath(ear);
   }
-  // Head: a rounded face that narrows to the chin.
+}
+
+// A rounded face `fw` wide each side that narrows to the chin, with blushing
+// cheeks.
+void drawHead(QPainter& p, const Look& L, qreal hy, qreal fw) {
   QPainterPath face;
-  qreal fw = ch == 7 || ch == 8 || ch == 11 ? 25 : 23;
   face.moveTo(-fw, hy - 6);
   face.cubicTo(-fw, hy - 38, fw, hy - 38, fw, hy - 6);
   face.cubicTo(fw, hy + 12, 10, hy + 24, 0, hy + 25);
   face.cubicTo(-10, hy + 24, -fw, hy + 12, -fw, hy - 6);
   auto g = withStops(QRadialGradient(QPointF(-6, hy - 8), 36), {{0, L.skin.lighter(106)}, {1, L.skin.darker(112)}});
   fill(p, face, g, 1.3);
-  // Blush.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 120, 120, L.female ? 80 : 40));
   p.drawEllipse(QPointF(-13, hy + 9), 5, 3);
   p.drawEllipse(QPointF(13, hy + 9), 5, 3);
-  // Eyes.
-  qreal ey = hy + 1;
-  qreal blink = f.breath < -0.96 ? 0.15 : 1.0;  // a rare blink at the bottom of a breath
-  for (int s : {-1, 1}) {
-    QPointF c(s * 9.5, ey);
-    qreal rx = L.female ? 4.4 : 3.8, ry = (L.female ? 5.6 : 4.6) * blink;
-    if (ch == 7) ry *= 0.75;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(c, rx + 0.8, ry + 0.6);
-    auto ig = withStops(QRadialGradient(c + QPointF(0, ry * 0.4), ry * 1.2),
-            {{0, L.eye.lighter(170)}, {1, L.eye.darker(160)}});
-    p.setBrush(ig);
-    p.drawEllipse(c, rx, ry);
-    p.setBrush(QColor(20, 10, 10));
-    p.drawEllipse(c, rx * 0.45, ry * 0.55);
-    p.setBrush(Qt::white);
-    p.drawEllipse(c + QPointF(-1.4, -ry * 0.4), 1.4, 1.4 * blink);
-    // Upper lid line (lashes for the women).
-    p.setPen(QPen(QColor(30, 15, 10), L.female ? 1.8 : 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath lid;
-    lid.moveTo(c + QPointF(-rx - 1, -ry * 0.3));
-    lid.quadTo(c + QPointF(0, -ry - 1.6), c + QPointF(rx + 1, -ry * 0.3));
-    if (L.female) lid.lineTo(c + QPointF(s * (rx + 2.6), -ry * 0.7));
-    p.drawPath(lid);
-    // Brows.
-    p.setPen(QPen(L.hairC.darker(140), L.female ? 1.1 : 2, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath brow;
-    qreal by = ey - 10;
-    if (L.female) {
-      brow.moveTo(s * 5, by);
-      brow.quadTo(s * 10, by - 2.5, s * 15, by);
-    } else {
-      qreal tilt = (ch == 7 || ch == 8) ? 3 : 1;
-      brow.moveTo(s * 4.5, by + tilt);
-      brow.lineTo(s * 15, by - tilt);
-    }
-    p.drawPath(brow);
+}
+
+// The eye on side `s` centred at `c`, `blink` closing it (lashes for the
+// women, a narrow glare for `narrow`), and the brow above it, level and thin
+// for the women, a straight stroke for the men, tilted steeply for `fierce`.
+void drawEyeAndBrow(QPainter& p, const Look& L, int s, QPointF c, qreal blink, bool narrow, bool fierce) {
+  qreal ey = c.y();
+  qreal rx = L.female ? 4.4 : 3.8, ry = (L.female ? 5.6 : 4.6) * blink;
+  if (narrow) ry *= 0.75;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255));
+  p.drawEllipse(c, rx + 0.8, ry + 0.6);
+  auto ig = withStops(QRadialGradient(c + QPointF(0, ry * 0.4), ry * 1.2),
+          {{0, L.eye.lighter(170)}, {1, L.eye.darker(160)}});
+  p.setBrush(ig);
+  p.drawEllipse(c, rx, ry);
+  p.setBrush(QColor(20, 10, 10));
+  p.drawEllipse(c, rx * 0.45, ry * 0.55);
+  p.setBrush(Qt::white);
+  p.drawEllipse(c + QPointF(-1.4, -ry * 0.4), 1.4, 1.4 * blink);
+  // Upper lid line (lashes for the women).
+  p.setPen(QPen(QColor(30, 15, 10), L.female ? 1.8 : 1.4, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath lid;
+  lid.moveTo(c + QPointF(-rx - 1, -ry * 0.3));
+  lid.quadTo(c + QPointF(0, -ry - 1.6), c + QPointF(rx + 1, -ry * 0.3));
+  if (L.female) lid.lineTo(c + QPointF(s * (rx + 2.6), -ry * 0.7));
+  p.drawPath(lid);
+  // Brows.
+  p.setPen(QPen(L.hairC.darker(140), L.female ? 1.1 : 2, Qt::SolidLine, Qt::RoundCap));
+  QPainterPath brow;
+  qreal by = ey - 10;
+  if (L.female) {
+    brow.moveTo(s * 5, by);
+    brow.quadTo(s * 10, by - 2.5, s * 15, by);
+  } else {
+    qreal tilt = fierce ? 3 : 1;
+    brow.moveTo(s * 4.5, by + tilt);
+    brow.lineTo(s * 15, by - tilt);
   }
-  // Nose and mouth.
+  p.drawPath(brow);
+}
+
+// Nose and mouth: a small smile, or a flat mouth with fangs for `fierce`.
+void drawNoseAndMouth(QPainter& p, const Look& L, qreal hy, bool fierce) {
   p.setPen(QPen(L.skin.darker(150), 1));
   p.drawLine(QPointF(0, hy + 8), QPointF(-0.8, hy + 11));
   p.setPen(QPen(QColor(150, 50, 50), 1.2, Qt::SolidLine, Qt::RoundCap));
   QPainterPath mouth;
-  if (ch == 7 || ch == 8) {
+  if (fierce) {
     mouth.moveTo(-5, hy + 16);
     mouth.quadTo(0, hy + 14, 5, hy + 16);
     p.drawPath(mouth);
@@ -523,72 +528,310 @@ void drawFace(QPainter& p, const FigureState& f, int ch) {
     mouth.quadTo(0, hy + 17.5, 3, hy + 15);
     p.drawPath(mouth);
   }
-  if (ch == 8) {
-    // Tiger whisker stripes on the cheeks.
-    p.setPen(QPen(QColor(120, 70, 20), 1.4, Qt::SolidLine, Qt::RoundCap));
-    for (int s : {-1, 1})
-      for (int i = 0; i < 2; ++i) p.drawLine(QPointF(s * 16, hy + 4 + i * 4), QPointF(s * 22, hy + 3 + i * 4));
-  }
-  if (ch == 6) {
-    // A little bone mark under one eye.
-    p.setPen(QPen(QColor(160, 40, 90), 1.2));
-    p.drawLine(QPointF(14, hy + 8), QPointF(18, hy + 12));
+}
+
+// Tiger whisker stripes on the cheeks.
+void drawWhiskerStripes(QPainter& p, qreal hy) {
+  p.setPen(QPen(QColor(120, 70, 20), 1.4, Qt::SolidLine, Qt::RoundCap));
+  for (int s : {-1, 1})
+    for (int i = 0; i < 2; ++i) p.drawLine(QPointF(s * 16, hy + 4 + i * 4), QPointF(s * 22, hy + 3 + i * 4));
+}
+
+// A little bone mark under one eye.
+void drawBoneMark(QPainter& p, qreal hy) {
+  p.setPen(QPen(QColor(160, 40, 90), 1.2));
+  p.drawLine(QPointF(14, hy + 8), QPointF(18, hy + 12));
+}
+
+enum class BeastEars { None, Pointed, Round };
+
+// What sets one character's face apart from the others.
+struct FaceLook {
+  BeastEars beastEars;
+  bool pointyEars;
+  qreal width;  // of the face each side of the centre line
+  bool narrowEyes;
+  bool fierce;  // tilted brows and fangs
+  void (*mark)(QPainter& p, qreal hy);  // a mark painted on the face, or none
+};
+
+// One row a character, in the order of LOOKS.
+const FaceLook FACES[12] = {
+    {BeastEars::None, false, 23, false, false, nullptr},  // 飞燕女
+    {BeastEars::None, false, 23, false, false, nullptr},  // 英女侠
+    {BeastEars::None, false, 23, false, false, nullptr},  // 逍遥生
+    {BeastEars::None, false, 23, false, false, nullptr},  // 剑侠客
+    {BeastEars::Pointed, true, 23, false, false, nullptr},  // 狐美人
+    {BeastEars::None, true, 23, false, false, drawBoneMark},  // 骨精灵
+    {BeastEars::None, false, 25, true, true, nullptr},  // 巨魔王
+    {BeastEars::Round, false, 25, false, true, drawWhiskerStripes},  // 虎头怪
+    {BeastEars::None, false, 23, false, false, nullptr},  // 舞天姬
+    {BeastEars::None, false, 23, false, false, nullptr},  // 玄彩娥
+    {BeastEars::None, false, 25, false, false, nullptr},  // 神天兵
+    {BeastEars::None, true, 23, false, false, nullptr},  // 龙太子
+};
+
+void drawFace(QPainter& p, const FigureState& f, int ch) {
+  const Look& L = *f.L;
+  const FaceLook& face = FACES[ch - 1];
+  qreal hy = f.headY;
+  // The beast folk's furred ears go under the hair, before the head's own.
+  if (face.beastEars != BeastEars::None) drawBeastEars(p, L, hy, face.beastEars == BeastEars::Pointed);
+  drawSideEars(p, L, hy, face.pointyEars);
+  drawHead(p, L, hy, face.width);
+  qreal ey = hy + 1;
+  qreal blink = f.breath < -0.96 ? 0.15 : 1.0;  // a rare blink at the bottom of a breath
+  for (int s : {-1, 1}) drawEyeAndBrow(p, L, s, QPointF(s * 9.5, ey), blink, face.narrowEyes, face.fierce);
+  drawNoseAndMouth(p, L, hy, face.fierce);
+  if (face.mark) face.mark(p, hy);
+}
+
+// The front hair is drawn over the face in three layers: the cap with its
+// bangs, the side locks, and the ornaments of the character's style. A helmet
+// covers all three and is drawn instead of them. Each style's painter gets the
+// head's centre line `hy`, the sway `sw` carried to its loose ends, and the
+// hair's shading `g`.
+using HairPainter = void (*)(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient& g);
+
+// Golden helmet with cheek guards and a red plume.
+void paintHelmet(QPainter& p, const Look&, qreal hy, qreal sw, const QLinearGradient&) {
+  QPainterPath plume;
+  plume.moveTo(0, hy - 40);
+  plume.cubicTo(-4, hy - 60, 14 + sw * 2, hy - 70, 24 + sw * 3, hy - 58);
+  plume.cubicTo(14 + sw, hy - 58, 8, hy - 50, 4, hy - 38);
+  plume.closeSubpath();
+  fill(p, plume, QColor(220, 40, 40));
+  QPainterPath helm;
+  helm.moveTo(-27, hy - 2);
+  helm.cubicTo(-28, hy - 44, 28, hy - 44, 27, hy - 2);
+  helm.lineTo(27, hy + 10);
+  helm.lineTo(20, hy + 6);
+  helm.lineTo(19, hy - 10);
+  helm.quadTo(0, hy - 16, -19, hy - 10);
+  helm.lineTo(-20, hy + 6);
+  helm.lineTo(-27, hy + 10);
+  helm.closeSubpath();
+  fill(p, helm, side(-27, 27, QColor(240, 195, 70)));
+  p.setPen(ink(1));
+  p.setBrush(QColor(200, 40, 40));
+  p.drawEllipse(QPointF(0, hy - 20), 4.5, 4.5);
+  p.setPen(QPen(QColor(120, 80, 10), 1.2));
+  p.drawLine(QPointF(0, hy - 40), QPointF(0, hy - 26));
+  // Side wings of the helmet.
+  for (int s : {-1, 1}) {
+    QPainterPath wing;
+    wing.moveTo(s * 24, hy - 22);
+    wing.cubicTo(s * 36, hy - 30, s * 40, hy - 40, s * 38, hy - 46);
+    wing.cubicTo(s * 32, hy - 38, s * 28, hy - 32, s * 24, hy - 30);
+    wing.closeSubpath();
+    fill(p, wing, QColor(245, 240, 230), 1);
   }
 }
 
-void drawFrontHair(QPainter& p, const FigureState& f) {
-  const Look& L = *f.L;
-  qreal hy = f.headY, sw = f.sway * 2;
-  auto g = withStops(QLinearGradient(0, hy - 40, 0, hy + 20),
-        {{0, L.hairC.lighter(150)}, {0.5, L.hairC}, {1, L.hairC.darker(120)}});
-  if (L.hair == Helmet) {
-    // Golden helmet with cheek guards and a red plume.
-    QPainterPath plume;
-    plume.moveTo(0, hy - 40);
-    plume.cubicTo(-4, hy - 60, 14 + sw * 2, hy - 70, 24 + sw * 3, hy - 58);
-    plume.cubicTo(14 + sw, hy - 58, 8, hy - 50, 4, hy - 38);
-    plume.closeSubpath();
-    fill(p, plume, QColor(220, 40, 40));
-    QPainterPath helm;
-    helm.moveTo(-27, hy - 2);
-    helm.cubicTo(-28, hy - 44, 28, hy - 44, 27, hy - 2);
-    helm.lineTo(27, hy + 10);
-    helm.lineTo(20, hy + 6);
-    helm.lineTo(19, hy - 10);
-    helm.quadTo(0, hy - 16, -19, hy - 10);
-    helm.lineTo(-20, hy + 6);
-    helm.lineTo(-27, hy + 10);
-    helm.closeSubpath();
-    fill(p, helm, side(-27, 27, QColor(240, 195, 70)));
-    p.setPen(ink(1));
-    p.setBrush(QColor(200, 40, 40));
-    p.drawEllipse(QPointF(0, hy - 20), 4.5, 4.5);
-    p.setPen(QPen(QColor(120, 80, 10), 1.2));
-    p.drawLine(QPointF(0, hy - 40), QPointF(0, hy - 26));
-    // Side wings of the helmet.
-    for (int s : {-1, 1}) {
-      QPainterPath wing;
-      wing.moveTo(s * 24, hy - 22);
-      wing.cubicTo(s * 36, hy - 30, s * 40, hy - 40, s * 38, hy - 46);
-      wing.cubicTo(s * 32, hy - 38, s * 28, hy - 32, s * 24, hy - 30);
-      wing.closeSubpath();
-      fill(p, wing, QColor(245, 240, 230), 1);
-    }
-    return;
+// Two round buns with ribbons tied under them.
+void paintTwinBuns(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient&) {
+  for (int s : {-1, 1}) {
+    QPointF c(s * 20, hy - 36);
+    auto bg = withStops(QRadialGradient(c - QPointF(3, 3), 12), {{0, L.hairC.lighter(170)}, {1, L.hairC}});
+    p.setPen(ink(1.2));
+    p.setBrush(bg);
+    p.drawEllipse(c, 10, 9.5);
+    // Ribbons tied under the buns.
+    QPainterPath r;
+    r.moveTo(c + QPointF(s * 6, 6));
+    r.cubicTo(c + QPointF(s * 16, 10), c + QPointF(s * (20 + sw), 22), c + QPointF(s * 14 + sw, 34));
+    r.lineTo(c + QPointF(s * 10 + sw, 32));
+    r.cubicTo(c + QPointF(s * 14, 20), c + QPointF(s * 10, 12), c + QPointF(s * 2, 8));
+    fill(p, r, L.robe2, 1);
+    p.setPen(ink(0.8));
+    p.setBrush(L.trim);
+    p.drawEllipse(c + QPointF(s * 4, 7), 2.5, 2.5);
   }
-  // Hair cap with bangs.
+}
+
+// A headband and a high ponytail swinging behind.
+void paintPonytail(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient&) {
+  headband(p, hy, 20, L.trim, 4);
+  QPainterPath tail;
+  tail.moveTo(-24, hy - 22);
+  tail.cubicTo(-34, hy - 16, -36 + sw, hy - 6, -38 + sw * 2, hy + 2);
+  p.setPen(QPen(L.trim, 2.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(tail);
+  p.setPen(ink(1));
+  p.setBrush(L.trim);
+  p.drawEllipse(QPointF(16, hy - 36), 4, 4);
+}
+
+// White jade hair crown with a pin.
+void paintJadeCrown(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient&) {
+  QPainterPath c;
+  c.moveTo(-9, hy - 34);
+  c.lineTo(-7, hy - 50);
+  c.quadTo(0, hy - 56, 7, hy - 50);
+  c.lineTo(9, hy - 34);
+  c.closeSubpath();
+  fill(p, c, side(-9, 9, QColor(245, 250, 250)), 1.1);
+  p.setPen(QPen(QColor(60, 40, 20), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(-16, hy - 44), QPointF(16, hy - 46));
+  p.setPen(QPen(QColor(230, 190, 70), 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(-16, hy - 44), QPointF(16, hy - 46));
+  // Two ribbons from the crown.
+  for (int s : {-1, 1}) {
+    QPainterPath r;
+    r.moveTo(s * 6, hy - 40);
+    r.cubicTo(s * 22, hy - 36, s * (26 + sw), hy - 20, s * (30 + sw * 1.5), hy - 6);
+    p.setPen(QPen(L.robe2, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(r);
+  }
+}
+
+// A red headband with tails blowing back, over a spiky top.
+void paintHeadbandAndSpikes(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient& g) {
+  headband(p, hy, 18, L.robe2, 4.2);
+  for (int i = 0; i < 2; ++i) {
+    QPainterPath t;
+    t.moveTo(-24, hy - 18);
+    t.cubicTo(-36, hy - 20 + i * 6, -40 + sw, hy - 10 + i * 8, -46 + sw * 2, hy - 8 + i * 12);
+    p.setPen(QPen(L.robe2, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(t);
+  }
+  // Spiky top.
+  QPainterPath sp;
+  sp.moveTo(-14, hy - 34);
+  sp.lineTo(-10, hy - 46);
+  sp.lineTo(-4, hy - 36);
+  sp.lineTo(2, hy - 48);
+  sp.lineTo(6, hy - 36);
+  sp.lineTo(14, hy - 44);
+  sp.lineTo(14, hy - 32);
+  sp.closeSubpath();
+  fill(p, sp, g, 1.1);
+}
+
+// A red flower by the ear.
+void paintEarFlower(QPainter& p, const Look&, qreal hy, qreal, const QLinearGradient&) {
+  QPointF c(-20, hy - 26);
+  for (int i = 0; i < 5; ++i) {
+    qreal a = qDegreesToRadians(i * 72.0);
+    p.setPen(ink(0.8));
+    p.setBrush(QColor(250, 90, 130));
+    p.drawEllipse(c + QPointF(4 * qCos(a), 4 * qSin(a)), 3.4, 3.4);
+  }
+  p.setBrush(QColor(255, 230, 100));
+  p.drawEllipse(c, 2.2, 2.2);
+}
+
+// Bone hair ornaments.
+void paintBoneOrnaments(QPainter& p, const Look&, qreal hy, qreal, const QLinearGradient&) {
+  for (int s : {-1, 1}) {
+    p.save();
+    p.translate(s * 18, hy - 30);
+    p.rotate(s * 30);
+    QPainterPath bone;
+    bone.addRoundedRect(QRectF(-9, -2, 18, 4), 2, 2);
+    bone.addEllipse(QPointF(-9, -2.2), 2.8, 2.8);
+    bone.addEllipse(QPointF(-9, 2.2), 2.8, 2.8);
+    bone.addEllipse(QPointF(9, -2.2), 2.8, 2.8);
+    bone.addEllipse(QPointF(9, 2.2), 2.8, 2.8);
+    fill(p, bone.simplified(), QColor(245, 240, 225), 1);
+    p.restore();
+  }
+}
+
+// Great curved horns.
+void paintGreatHorns(QPainter& p, const Look&, qreal hy, qreal, const QLinearGradient&) {
+  for (int s : {-1, 1}) {
+    QPainterPath h = sideCurve(s, hy, {14, 28}, {30, 40}, {44, 44}, {48, 66});
+    h.cubicTo(s * 40, hy - 52, s * 30, hy - 46, s * 20, hy - 22);
+    h.closeSubpath();
+    auto hg = withStops(QLinearGradient(0, hy - 66, 0, hy - 22),
+                {{0, QColor(250, 245, 225)}, {1, QColor(150, 120, 90)}});
+    fill(p, h, hg, 1.2);
+  }
+}
+
+// 王 mark on the forehead.
+void paintKingMark(QPainter& p, const Look&, qreal hy, qreal, const QLinearGradient&) {
+  p.setPen(QPen(QColor(60, 30, 10), 1.6, Qt::SolidLine, Qt::RoundCap));
+  qreal y0 = hy - 24;
+  for (int i = 0; i < 3; ++i) p.drawLine(QPointF(-5, y0 + i * 3.5), QPointF(5, y0 + i * 3.5));
+  p.drawLine(QPointF(0, y0), QPointF(0, y0 + 7));
+}
+
+// A bun piled high, with golden hairpins.
+void paintHighBun(QPainter& p, const Look& L, qreal hy, qreal sw, const QLinearGradient& g) {
+  QPainterPath bun;
+  bun.moveTo(-12, hy - 34);
+  bun.cubicTo(-22, hy - 60, 4, hy - 70, 8, hy - 56);
+  bun.cubicTo(22, hy - 66, 26, hy - 40, 12, hy - 34);
+  bun.closeSubpath();
+  fill(p, bun, g, 1.2);
+  // Golden hairpins with hanging pearls.
+  for (int s : {-1, 1}) {
+    p.setPen(QPen(QColor(240, 200, 70), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 6, hy - 48), QPointF(s * 24, hy - 58));
+    p.setPen(QPen(QColor(240, 200, 70), 0.8));
+    p.drawLine(QPointF(s * 24, hy - 58), QPointF(s * 26 + sw, hy - 44));
+    p.setPen(ink(0.6));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(s * 26 + sw, hy - 42), 2.2, 2.2);
+  }
+  p.setPen(ink(0.8));
+  p.setBrush(L.robe2);
+  p.drawEllipse(QPointF(0, hy - 36), 4, 3);
+}
+
+// Two loops of hair and a silver crescent.
+void paintMoonLoops(QPainter& p, const Look&, qreal hy, qreal sw, const QLinearGradient& g) {
+  for (int s : {-1, 1}) {
+    QPainterPath loop;
+    loop.moveTo(s * 8, hy - 34);
+    loop.cubicTo(s * 10, hy - 66, s * 34, hy - 64 + sw, s * 22, hy - 34);
+    loop.cubicTo(s * 26, hy - 56, s * 14, hy - 58, s * 13, hy - 36);
+    loop.closeSubpath();
+    fill(p, loop, g, 1.1);
+  }
+  // A silver crescent ornament.
+  QPainterPath moon;
+  moon.addEllipse(QPointF(0, hy - 36), 6, 6);
+  QPainterPath cut;
+  cut.addEllipse(QPointF(3, hy - 38), 5.4, 5.4);
+  fill(p, moon.subtracted(cut), QColor(250, 245, 200), 0.8);
+}
+
+// Little branching dragon horns.
+void paintDragonHorns(QPainter& p, const Look&, qreal hy, qreal, const QLinearGradient&) {
+  for (int s : {-1, 1}) {
+    QPainterPath h = sideCurve(s, hy, {12, 30}, {16, 44}, {22, 50}, {20, 60});
+    h.moveTo(s * 17, hy - 44);
+    h.lineTo(s * 26, hy - 50);
+    p.setPen(QPen(QColor(30, 60, 70), 5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(h);
+    p.setPen(QPen(QColor(110, 220, 220), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(h);
+  }
+  p.setPen(ink(0.8));
+  p.setBrush(QColor(240, 200, 80));
+  p.drawEllipse(QPointF(0, hy - 30), 3, 3);
+}
+
+// The cap of hair over the head, its bangs cut across the forehead from
+// right to left, with a band of shine; the maned demons wear their bangs
+// shorter and more ragged.
+void drawHairCap(QPainter& p, const Look& L, qreal hy, const QLinearGradient& g, bool wildBangs) {
   QPainterPath cap;
   qreal top = hy - 37;
   cap.moveTo(-25, hy);
   cap.cubicTo(-30, hy - 30, -16, top, 0, top);
   cap.cubicTo(16, top, 30, hy - 30, 25, hy);
   bool bangsLong = L.female;
-  // Bangs across the forehead from right to left.
   const int n = 5;
   for (int i = 0; i < n; ++i) {
     qreal x0 = 25 - i * 50.0 / n, x1 = 25 - (i + 1) * 50.0 / n;
     qreal tipY = hy - (bangsLong ? 10 : 14) + (i % 2) * 3;
-    if (L.hair == WildMane || L.hair == TigerMane) tipY = hy - 16 + (i % 2) * 4;
+    if (wildBangs) tipY = hy - 16 + (i % 2) * 4;
     cap.quadTo((x0 + x1) / 2 + 2, hy - 22, (x0 + x1) / 2 - 1, tipY);
     cap.quadTo((x0 + x1) / 2 - 1, hy - 20, x1, hy - 18 + (i == n - 1 ? 18 : 0));
   }
@@ -598,204 +841,64 @@ void drawFrontHair(QPainter& p, const FigureState& f) {
   p.setPen(QPen(withAlpha(Qt::white, 70), 2.4, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
   p.drawArc(QRectF(-18, top + 6, 36, 22), 40 * 16, 100 * 16);
-  // Side locks framing the face for the women and the long-haired men.
-  if (L.female || L.hair == DragonLong || L.hair == Topknot) {
-    for (int s : {-1, 1}) {
-      QPainterPath lock;
-      lock.moveTo(s * 24, hy - 14);
-      lock.cubicTo(s * 29, hy + 4, s * (26 + sw), hy + 20, s * 22 + sw, hy + 34);
-      lock.cubicTo(s * 20, hy + 18, s * 19, hy + 4, s * 18, hy - 10);
-      lock.closeSubpath();
-      fill(p, lock, g, 1);
-    }
-  }
-  // Style ornaments.
-  switch (L.hair) {
-    case TwinBuns:
-      for (int s : {-1, 1}) {
-        QPointF c(s * 20, hy - 36);
-        auto bg = withStops(QRadialGradient(c - QPointF(3, 3), 12), {{0, L.hairC.lighter(170)}, {1, L.hairC}});
-        p.setPen(ink(1.2));
-        p.setBrush(bg);
-        p.drawEllipse(c, 10, 9.5);
-        // Ribbons tied under the buns.
-        QPainterPath r;
-        r.moveTo(c + QPointF(s * 6, 6));
-        r.cubicTo(c + QPointF(s * 16, 10), c + QPointF(s * (20 + sw), 22), c + QPointF(s * 14 + sw, 34));
-        r.lineTo(c + QPointF(s * 10 + sw, 32));
-        r.cubicTo(c + QPointF(s * 14, 20), c + QPointF(s * 10, 12), c + QPointF(s * 2, 8));
-        fill(p, r, L.robe2, 1);
-        p.setPen(ink(0.8));
-        p.setBrush(L.trim);
-        p.drawEllipse(c + QPointF(s * 4, 7), 2.5, 2.5);
-      }
-      break;
-    case Ponytail: {
-      headband(p, hy, 20, L.trim, 4);
-      QPainterPath tail;
-      tail.moveTo(-24, hy - 22);
-      tail.cubicTo(-34, hy - 16, -36 + sw, hy - 6, -38 + sw * 2, hy + 2);
-      p.setPen(QPen(L.trim, 2.4, Qt::SolidLine, Qt::RoundCap));
-      p.drawPath(tail);
-      p.setPen(ink(1));
-      p.setBrush(L.trim);
-      p.drawEllipse(QPointF(16, hy - 36), 4, 4);
-      break;
-    }
-    case Topknot: {
-      // White jade hair crown with a pin.
-      QPainterPath c;
-      c.moveTo(-9, hy - 34);
-      c.lineTo(-7, hy - 50);
-      c.quadTo(0, hy - 56, 7, hy - 50);
-      c.lineTo(9, hy - 34);
-      c.closeSubpath();
-      fill(p, c, side(-9, 9, QColor(245, 250, 250)), 1.1);
-      p.setPen(QPen(QColor(60, 40, 20), 3, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(-16, hy - 44), QPointF(16, hy - 46));
-      p.setPen(QPen(QColor(230, 190, 70), 1.6, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(-16, hy - 44), QPointF(16, hy - 46));
-      // Two ribbons from the crown.
-      for (int s : {-1, 1}) {
-        QPainterPath r;
-        r.moveTo(s * 6, hy - 40);
-        r.cubicTo(s * 22, hy - 36, s * (26 + sw), hy - 20, s * (30 + sw * 1.5), hy - 6);
-        p.setPen(QPen(L.robe2, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(r);
-      }
-      break;
-    }
-    case TiedBack: {
-      // Red headband with tails blowing back.
-      headband(p, hy, 18, L.robe2, 4.2);
-      for (int i = 0; i < 2; ++i) {
-        QPainterPath t;
-        t.moveTo(-24, hy - 18);
-        t.cubicTo(-36, hy - 20 + i * 6, -40 + sw, hy - 10 + i * 8, -46 + sw * 2, hy - 8 + i * 12);
-        p.setPen(QPen(L.robe2, 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(t);
-      }
-      // Spiky top.
-      QPainterPath sp;
-      sp.moveTo(-14, hy - 34);
-      sp.lineTo(-10, hy - 46);
-      sp.lineTo(-4, hy - 36);
-      sp.lineTo(2, hy - 48);
-      sp.lineTo(6, hy - 36);
-      sp.lineTo(14, hy - 44);
-      sp.lineTo(14, hy - 32);
-      sp.closeSubpath();
-      fill(p, sp, g, 1.1);
-      break;
-    }
-    case FoxLong: {
-      // A red flower by the ear.
-      QPointF c(-20, hy - 26);
-      for (int i = 0; i < 5; ++i) {
-        qreal a = qDegreesToRadians(i * 72.0);
-        p.setPen(ink(0.8));
-        p.setBrush(QColor(250, 90, 130));
-        p.drawEllipse(c + QPointF(4 * qCos(a), 4 * qSin(a)), 3.4, 3.4);
-      }
-      p.setBrush(QColor(255, 230, 100));
-      p.drawEllipse(c, 2.2, 2.2);
-      break;
-    }
-    case BoneTails:
-      // Bone hair ornaments.
-      for (int s : {-1, 1}) {
-        p.save();
-        p.translate(s * 18, hy - 30);
-        p.rotate(s * 30);
-        QPainterPath bone;
-        bone.addRoundedRect(QRectF(-9, -2, 18, 4), 2, 2);
-        bone.addEllipse(QPointF(-9, -2.2), 2.8, 2.8);
-        bone.addEllipse(QPointF(-9, 2.2), 2.8, 2.8);
-        bone.addEllipse(QPointF(9, -2.2), 2.8, 2.8);
-        bone.addEllipse(QPointF(9, 2.2), 2.8, 2.8);
-        fill(p, bone.simplified(), QColor(245, 240, 225), 1);
-        p.restore();
-      }
-      break;
-    case WildMane:
-      // Great curved horns.
-      for (int s : {-1, 1}) {
-        QPainterPath h = sideCurve(s, hy, {14, 28}, {30, 40}, {44, 44}, {48, 66});
-        h.cubicTo(s * 40, hy - 52, s * 30, hy - 46, s * 20, hy - 22);
-        h.closeSubpath();
-        auto hg = withStops(QLinearGradient(0, hy - 66, 0, hy - 22),
-                    {{0, QColor(250, 245, 225)}, {1, QColor(150, 120, 90)}});
-        fill(p, h, hg, 1.2);
-      }
-      break;
-    case TigerMane: {
-      // 王 mark on the forehead.
-      p.setPen(QPen(QColor(60, 30, 10), 1.6, Qt::SolidLine, Qt::RoundCap));
-      qreal y0 = hy - 24;
-      for (int i = 0; i < 3; ++i) p.drawLine(QPointF(-5, y0 + i * 3.5), QPointF(5, y0 + i * 3.5));
-      p.drawLine(QPointF(0, y0), QPointF(0, y0 + 7));
-      break;
-    }
-    case HighBun: {
-      QPainterPath bun;
-      bun.moveTo(-12, hy - 34);
-      bun.cubicTo(-22, hy - 60, 4, hy - 70, 8, hy - 56);
-      bun.cubicTo(22, hy - 66, 26, hy - 40, 12, hy - 34);
-      bun.closeSubpath();
-      fill(p, bun, g, 1.2);
-      // Golden hairpins with hanging pearls.
-      for (int s : {-1, 1}) {
-        p.setPen(QPen(QColor(240, 200, 70), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(s * 6, hy - 48), QPointF(s * 24, hy - 58));
-        p.setPen(QPen(QColor(240, 200, 70), 0.8));
-        p.drawLine(QPointF(s * 24, hy - 58), QPointF(s * 26 + sw, hy - 44));
-        p.setPen(ink(0.6));
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(s * 26 + sw, hy - 42), 2.2, 2.2);
-      }
-      p.setPen(ink(0.8));
-      p.setBrush(L.robe2);
-      p.drawEllipse(QPointF(0, hy - 36), 4, 3);
-      break;
-    }
-    case MoonLoops: {
-      for (int s : {-1, 1}) {
-        QPainterPath loop;
-        loop.moveTo(s * 8, hy - 34);
-        loop.cubicTo(s * 10, hy - 66, s * 34, hy - 64 + sw, s * 22, hy - 34);
-        loop.cubicTo(s * 26, hy - 56, s * 14, hy - 58, s * 13, hy - 36);
-        loop.closeSubpath();
-        fill(p, loop, g, 1.1);
-      }
-      // A silver crescent ornament.
-      QPainterPath moon;
-      moon.addEllipse(QPointF(0, hy - 36), 6, 6);
-      QPainterPath cut;
-      cut.addEllipse(QPointF(3, hy - 38), 5.4, 5.4);
-      fill(p, moon.subtracted(cut), QColor(250, 245, 200), 0.8);
-      break;
-    }
-    case DragonLong:
-      // Little branching dragon horns.
-      for (int s : {-1, 1}) {
-        QPainterPath h = sideCurve(s, hy, {12, 30}, {16, 44}, {22, 50}, {20, 60});
-        h.moveTo(s * 17, hy - 44);
-        h.lineTo(s * 26, hy - 50);
-        p.setPen(QPen(QColor(30, 60, 70), 5, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(h);
-        p.setPen(QPen(QColor(110, 220, 220), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(h);
-      }
-      p.setPen(ink(0.8));
-      p.setBrush(QColor(240, 200, 80));
-      p.drawEllipse(QPointF(0, hy - 30), 3, 3);
-      break;
-    default:
-      break;
+}
+
+// Side locks framing the face.
+void drawSideLocks(QPainter& p, qreal hy, qreal sw, const QLinearGradient& g) {
+  for (int s : {-1, 1}) {
+    QPainterPath lock;
+    lock.moveTo(s * 24, hy - 14);
+    lock.cubicTo(s * 29, hy + 4, s * (26 + sw), hy + 20, s * 22 + sw, hy + 34);
+    lock.cubicTo(s * 20, hy + 18, s * 19, hy + 4, s * 18, hy - 10);
+    lock.closeSubpath();
+    fill(p, lock, g, 1);
   }
 }
+
+struct HairStyle {
+  Hair hair;
+  HairPainter paint;  // the style's ornaments, or its whole headdress
+  bool helmet;        // the headdress hides the cap, the bangs and the locks
+  bool wildBangs;     // short ragged bangs
+  bool locks;         // side locks even on a man (the women always wear them)
+};
+
+// One row a style, in the order of `Hair`.
+constexpr HairStyle HAIR_STYLES[] = {
+    {TwinBuns, paintTwinBuns, false, false, false},
+    {Ponytail, paintPonytail, false, false, false},
+    {Topknot, paintJadeCrown, false, false, true},
+    {TiedBack, paintHeadbandAndSpikes, false, false, false},
+    {FoxLong, paintEarFlower, false, false, false},
+    {BoneTails, paintBoneOrnaments, false, false, false},
+    {WildMane, paintGreatHorns, false, true, false},
+    {TigerMane, paintKingMark, false, true, false},
+    {HighBun, paintHighBun, false, false, false},
+    {MoonLoops, paintMoonLoops, false, false, false},
+    {Helmet, paintHelmet, true, false, false},
+    {DragonLong, paintDragonHorns, false, false, true},
+};
+
+constexpr bool inHairOrder() {
+  for (int i = 0; i < int(std::size(HAIR_STYLES)); ++i)
+    if (HAIR_STYLES[i].hair != i) return false;
+  return std::size(HAIR_STYLES) == DragonLong + 1;
+}
+static_assert(inHairOrder(), "HAIR_STYLES has one row a style, in the order of Hair");
+
+void drawFrontHair(QPainter& p, const FigureState& f) {
+  const Look& L = *f.L;
+  const HairStyle& style = HAIR_STYLES[L.hair];
+  qreal hy = f.headY, sw = f.sway * 2;
+  auto g = withStops(QLinearGradient(0, hy - 40, 0, hy + 20),
+        {{0, L.hairC.lighter(150)}, {0.5, L.hairC}, {1, L.hairC.darker(120)}});
+  if (!style.helmet) {
+    drawHairCap(p, L, hy, g, style.wildBangs);
+    if (L.female || style.locks) drawSideLocks(p, hy, sw, g);
+  }
+  style.paint(p, L, hy, sw, g);
+}
+
 
 FigureState stateFor(int ch, const Pose& pose) {
   FigureState f;
@@ -941,138 +1044,157 @@ void drawPortrait(QPainter& p, const QRectF& r, int ch, bool button) {
   p.restore();
 }
 
+namespace {
+
+// Two shining eyes `gap` each side of `c`, `rr` wide, on a pet drawn in a
+// 100 × 100 square.
+void drawPetEyes(QPainter& p, QPointF c, qreal gap, qreal rr) {
+  for (int s : {-1, 1}) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 20, 20));
+    p.drawEllipse(c + QPointF(s * gap, 0), rr, rr * 1.2);
+    p.setBrush(Qt::white);
+    p.drawEllipse(c + QPointF(s * gap - rr * 0.3, -rr * 0.4), rr * 0.4, rr * 0.4);
+  }
+}
+
+// A round bubble spirit with a leaf sprout.
+void paintBubbleSpirit(QPainter& p, const QPen& line) {
+  auto g = withStops(QRadialGradient(QPointF(40, 45), 40),
+            {{0, QColor(255, 245, 250)}, {1, QColor(240, 130, 170)}});
+  p.setPen(line);
+  p.setBrush(g);
+  p.drawEllipse(QPointF(50, 58), 32, 28);
+  p.setBrush(QColor(120, 200, 90));
+  drawLens(p, QPointF(50, 31), QPointF(56, 14), QPointF(70, 16), QPointF(64, 30));
+  drawPetEyes(p, QPointF(50, 56), 11, 4.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 110, 130, 140));
+  p.drawEllipse(QPointF(33, 66), 6, 3.5);
+  p.drawEllipse(QPointF(67, 66), 6, 3.5);
+  p.setPen(line);
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(45, 62, 10, 7), 200 * 16, 140 * 16);
+}
+
+// A fox cub.
+void paintFoxCub(QPainter& p, const QPen& line) {
+  p.setPen(line);
+  QColor fur(240, 140, 50);
+  p.setBrush(fur);
+  QPainterPath tail;
+  tail.moveTo(62, 80);
+  tail.cubicTo(92, 80, 96, 50, 86, 40);
+  tail.cubicTo(84, 60, 76, 70, 60, 70);
+  p.drawPath(tail);
+  p.drawEllipse(QPointF(50, 76), 20, 14);
+  for (int s : {-1, 1}) {
+    QPainterPath ear;
+    ear.moveTo(50 + s * 8, 34);
+    ear.lineTo(50 + s * 24, 14);
+    ear.lineTo(50 + s * 26, 40);
+    ear.closeSubpath();
+    p.drawPath(ear);
+  }
+  p.drawEllipse(QPointF(50, 48), 24, 20);
+  p.setBrush(QColor(255, 245, 235));
+  drawLens(p, QPointF(34, 54), QPointF(50, 74), QPointF(66, 54), QPointF(50, 60));  // the muzzle
+  drawPetEyes(p, QPointF(50, 46), 10, 3.6);
+  p.setBrush(QColor(30, 20, 20));
+  p.drawEllipse(QPointF(50, 58), 2.6, 2);
+}
+
+// A baby dragon.
+void paintBabyDragon(QPainter& p, const QPen& line) {
+  p.setPen(line);
+  QColor sc(90, 200, 200);
+  p.setBrush(sc.darker(110));
+  QPainterPath tail;
+  tail.moveTo(60, 84);
+  tail.cubicTo(86, 88, 92, 70, 84, 60);
+  tail.lineTo(80, 68);
+  tail.cubicTo(80, 76, 70, 78, 60, 76);
+  p.drawPath(tail);
+  p.setBrush(sc);
+  p.drawEllipse(QPointF(50, 76), 18, 14);
+  p.setBrush(QColor(250, 230, 150));
+  p.drawEllipse(QPointF(50, 78), 10, 9);
+  for (int s : {-1, 1}) {
+    QPainterPath horn;
+    horn.moveTo(50 + s * 10, 32);
+    horn.quadTo(50 + s * 18, 18, 50 + s * 14, 10);
+    horn.quadTo(50 + s * 22, 18, 50 + s * 16, 34);
+    p.setBrush(QColor(250, 220, 120));
+    p.drawPath(horn);
+  }
+  p.setBrush(sc);
+  p.drawEllipse(QPointF(50, 48), 22, 19);
+  p.setBrush(sc.lighter(130));
+  p.drawEllipse(QPointF(50, 58), 11, 7);
+  drawPetEyes(p, QPointF(50, 45), 10, 4);
+  p.setBrush(QColor(30, 60, 60));
+  p.drawEllipse(QPointF(46, 58), 1.4, 1.2);
+  p.drawEllipse(QPointF(54, 58), 1.4, 1.2);
+}
+
+// A panda cub with a stalk of bamboo.
+void paintPandaCub(QPainter& p, const QPen& line) {
+  p.setPen(line);
+  p.setBrush(QColor(40, 35, 40));
+  p.drawEllipse(QPointF(30, 28), 9, 9);
+  p.drawEllipse(QPointF(70, 28), 9, 9);
+  p.drawEllipse(QPointF(50, 78), 22, 16);
+  p.setBrush(QColor(250, 250, 245));
+  p.drawEllipse(QPointF(50, 48), 26, 22);
+  p.setBrush(QColor(40, 35, 40));
+  for (int s : {-1, 1}) {
+    p.save();
+    p.translate(50 + s * 11, 46);
+    p.rotate(s * -25);
+    p.drawEllipse(QPointF(0, 0), 7, 9);
+    p.restore();
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QPointF(38, 44), 2.2, 2.2);
+  p.drawEllipse(QPointF(60, 44), 2.2, 2.2);
+  p.setBrush(QColor(30, 25, 30));
+  p.drawEllipse(QPointF(50, 56), 3.4, 2.4);
+  p.setPen(line);
+  p.setBrush(QColor(120, 200, 90));
+  QPainterPath bamboo;
+  bamboo.addRoundedRect(QRectF(66, 56, 6, 34), 2, 2);
+  p.drawPath(bamboo);
+}
+
+// The pets 1..4 in order, each on its own ground; a painter draws its pet in
+// a 100 × 100 square, outlined with `line`.
+struct PetLook {
+  QColor ground;
+  void (*paint)(QPainter& p, const QPen& line);
+};
+const PetLook PETS[4] = {
+    {QColor(250, 200, 220), paintBubbleSpirit},
+    {QColor(250, 200, 140), paintFoxCub},
+    {QColor(160, 220, 230), paintBabyDragon},
+    {QColor(200, 230, 170), paintPandaCub},
+};
+
+}  // namespace
+
 void drawPet(QPainter& p, const QRectF& r, int pet) {
+  const PetLook& look = PETS[(pet - 1) & 3];
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor bgs[4] = {QColor(250, 200, 220), QColor(250, 200, 140), QColor(160, 220, 230), QColor(200, 230, 170)};
   auto bg = withStops(QRadialGradient(r.center(), r.width() * 0.75),
-        {{0, bgs[(pet - 1) & 3].lighter(115)}, {1, bgs[(pet - 1) & 3].darker(170)}});
+        {{0, look.ground.lighter(115)}, {1, look.ground.darker(170)}});
   p.setPen(Qt::NoPen);
   p.setBrush(bg);
   p.drawRect(r);
   p.translate(r.topLeft());
   p.scale(r.width() / 100.0, r.height() / 100.0);
-  auto eyes = [&](QPointF c, qreal gap, qreal rr) {
-    for (int s : {-1, 1}) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(30, 20, 20));
-      p.drawEllipse(c + QPointF(s * gap, 0), rr, rr * 1.2);
-      p.setBrush(Qt::white);
-      p.drawEllipse(c + QPointF(s * gap - rr * 0.3, -rr * 0.4), rr * 0.4, rr * 0.4);
-    }
-  };
   QPen line(QColor(40, 25, 20), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  switch (pet) {
-    case 1: {
-      // A round bubble spirit with a leaf sprout.
-      auto g = withStops(QRadialGradient(QPointF(40, 45), 40),
-                {{0, QColor(255, 245, 250)}, {1, QColor(240, 130, 170)}});
-      p.setPen(line);
-      p.setBrush(g);
-      p.drawEllipse(QPointF(50, 58), 32, 28);
-      p.setBrush(QColor(120, 200, 90));
-      drawLens(p, QPointF(50, 31), QPointF(56, 14), QPointF(70, 16), QPointF(64, 30));
-      eyes(QPointF(50, 56), 11, 4.5);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(255, 110, 130, 140));
-      p.drawEllipse(QPointF(33, 66), 6, 3.5);
-      p.drawEllipse(QPointF(67, 66), 6, 3.5);
-      p.setPen(line);
-      p.setBrush(Qt::NoBrush);
-      p.drawArc(QRectF(45, 62, 10, 7), 200 * 16, 140 * 16);
-      break;
-    }
-    case 2: {
-      // A fox cub.
-      p.setPen(line);
-      QColor fur(240, 140, 50);
-      p.setBrush(fur);
-      QPainterPath tail;
-      tail.moveTo(62, 80);
-      tail.cubicTo(92, 80, 96, 50, 86, 40);
-      tail.cubicTo(84, 60, 76, 70, 60, 70);
-      p.drawPath(tail);
-      p.drawEllipse(QPointF(50, 76), 20, 14);
-      for (int s : {-1, 1}) {
-        QPainterPath ear;
-        ear.moveTo(50 + s * 8, 34);
-        ear.lineTo(50 + s * 24, 14);
-        ear.lineTo(50 + s * 26, 40);
-        ear.closeSubpath();
-        p.drawPath(ear);
-      }
-      p.drawEllipse(QPointF(50, 48), 24, 20);
-      p.setBrush(QColor(255, 245, 235));
-      drawLens(p, QPointF(34, 54), QPointF(50, 74), QPointF(66, 54), QPointF(50, 60));  // the muzzle
-      eyes(QPointF(50, 46), 10, 3.6);
-      p.setBrush(QColor(30, 20, 20));
-      p.drawEllipse(QPointF(50, 58), 2.6, 2);
-      break;
-    }
-    case 3: {
-      // A baby dragon.
-      p.setPen(line);
-      QColor sc(90, 200, 200);
-      p.setBrush(sc.darker(110));
-      QPainterPath tail;
-      tail.moveTo(60, 84);
-      tail.cubicTo(86, 88, 92, 70, 84, 60);
-      tail.lineTo(80, 68);
-      tail.cubicTo(80, 76, 70, 78, 60, 76);
-      p.drawPath(tail);
-      p.setBrush(sc);
-      p.drawEllipse(QPointF(50, 76), 18, 14);
-      p.setBrush(QColor(250, 230, 150));
-      p.drawEllipse(QPointF(50, 78), 10, 9);
-      for (int s : {-1, 1}) {
-        QPainterPath horn;
-        horn.moveTo(50 + s * 10, 32);
-        horn.quadTo(50 + s * 18, 18, 50 + s * 14, 10);
-        horn.quadTo(50 + s * 22, 18, 50 + s * 16, 34);
-        p.setBrush(QColor(250, 220, 120));
-        p.drawPath(horn);
-      }
-      p.setBrush(sc);
-      p.drawEllipse(QPointF(50, 48), 22, 19);
-      p.setBrush(sc.lighter(130));
-      p.drawEllipse(QPointF(50, 58), 11, 7);
-      eyes(QPointF(50, 45), 10, 4);
-      p.setBrush(QColor(30, 60, 60));
-      p.drawEllipse(QPointF(46, 58), 1.4, 1.2);
-      p.drawEllipse(QPointF(54, 58), 1.4, 1.2);
-      break;
-    }
-    default: {
-      // A panda cub.
-      p.setPen(line);
-      p.setBrush(QColor(40, 35, 40));
-      p.drawEllipse(QPointF(30, 28), 9, 9);
-      p.drawEllipse(QPointF(70, 28), 9, 9);
-      p.drawEllipse(QPointF(50, 78), 22, 16);
-      p.setBrush(QColor(250, 250, 245));
-      p.drawEllipse(QPointF(50, 48), 26, 22);
-      p.setBrush(QColor(40, 35, 40));
-      for (int s : {-1, 1}) {
-        p.save();
-        p.translate(50 + s * 11, 46);
-        p.rotate(s * -25);
-        p.drawEllipse(QPointF(0, 0), 7, 9);
-        p.restore();
-      }
-      p.setPen(Qt::NoPen);
-      p.setBrush(Qt::white);
-      p.drawEllipse(QPointF(38, 44), 2.2, 2.2);
-      p.drawEllipse(QPointF(60, 44), 2.2, 2.2);
-      p.setBrush(QColor(30, 25, 30));
-      p.drawEllipse(QPointF(50, 56), 3.4, 2.4);
-      p.setPen(line);
-      p.setBrush(QColor(120, 200, 90));
-      QPainterPath bamboo;
-      bamboo.addRoundedRect(QRectF(66, 56, 6, 34), 2, 2);
-      p.drawPath(bamboo);
-      break;
-    }
-  }
+  look.paint(p, line);
   p.restore();
   p.save();
   p.setPen(QPen(QColor(230, 185, 80), 1.5));
