@@ -40,7 +40,7 @@ BENCHMARK(BM_ForgeItem);
 // Two level-3 gems become one of level 4.
 static void BM_SynthesiseGems(benchmark::State& st) {
   bench::BenchGame b;
-  const std::string gem = bench::gemText(7, 3);
+  const std::string gem = gemText(7, 3);
   for (auto _ : st) {
     lay(b.s, gem, gem);
     synthesiseGems(b.s, b.game.random());
@@ -54,7 +54,7 @@ BENCHMARK(BM_SynthesiseGems);
 // the bench is put in order too.
 static void BM_InlayGem(benchmark::State& st) {
   bench::BenchGame b;
-  const std::string gem = bench::gemText(7, 3);
+  const std::string gem = gemText(7, 3);
   for (auto _ : st) {
     lay(b.s, gem, bench::WEAPON);
     inlayGem(b.s);

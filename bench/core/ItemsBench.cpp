@@ -30,7 +30,7 @@ BENCHMARK(BM_ShowItemDescription);
 // The same for a gem in the shop's bag view.
 static void BM_ShowGemDescription(benchmark::State& st) {
   bench::BenchGame b;
-  b.s.inventory.set(21, bench::gemText(7, 5));
+  b.s.inventory.set(21, gemText(7, 5));
   Screen& shop = *b.game.screen("shops");
   for (auto _ : st) {
     showItemDescription(b.game, shop, PanelVariant::Shop, 21);
