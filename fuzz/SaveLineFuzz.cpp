@@ -41,7 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::require(again.has_value(), "a loaded game cannot be saved again");
   GameState reread = before;
   fuzz::require(applySaveLine(maskDigits(*again), reread), "a game's own save line is refused");
-  reread.display = s.display;
+  // What the main window shows follows the record; only the record is compared.
+  reread.characterShown = s.characterShown;
+  reread.attributes = s.attributes;
+  reread.attributeRaised = s.attributeRaised;
+  reread.workingFreePoints = s.workingFreePoints;
+  reread.stats = s.stats;
+  reread.shownStamina = s.shownStamina;
+  reread.moneyShownBare = s.moneyShownBare;
+  reread.titleShown = s.titleShown;
   fuzz::require(reread == s, "a save line does not read back to the same game");
   return 0;
 }
