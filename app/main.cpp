@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
   // be appended to every caption the window manager shows.
   QApplication::setApplicationName(QStringLiteral("zhuxingji"));
   QGuiApplication::setDesktopFileName(QStringLiteral(ZXJ_APP_ID));
+  // Every window and message box wears the game's icon, the one the
+  // package installs into the icon theme.
+  QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zhuxingji")));
 #ifdef ZXJ_STARTUP_BENCH
   zxj::bench::exitAfterFirstPaint(app);
 #endif

@@ -1,5 +1,7 @@
 #include "ControlWidgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +15,58 @@
 
 namespace zxj::ui {
 
+namespace {
+
+// How a screen reader sees a picture control: a push button (picture
+// buttons), a picture (items, portraits, pets, save slots), or nothing at
+// all (an invisible click area keeps its secret).
+class PictureAccessible : public QAccessibleWidget {
+ public:
+  explicit PictureAccessible(PictureView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+  QAccessible::Role role() const override {
+    const PictureView* v = view();
+    if (v->hiddenFromReaders()) return QAccessible::NoRole;
+    return v->isButton() ? QAccessible::Button : QAccessible::Graphic;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    const PictureView* v = view();
+    if (v->hiddenFromReaders()) {
+      s.invisible = true;
+      s.focusable = false;
+      return s;
+    }
+    // A chosen portrait or pet is the selected one of its row.
+    if (!v->isButton()) s.selectable = true;
+    s.selected = v->chosen();
+    return s;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return view()->accessibleName();
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  const PictureView* view() const { return static_cast<const PictureView*>(object()); }
+};
+
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("zxj::ui::PictureView") && object && object->isWidgetType())
+    return new PictureAccessible(static_cast<PictureView*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+  static const bool readable = [] {
+    QAccessible::installFactory(pictureAccessible);
+    return true;
+  }();
+  Q_UNUSED(readable);
   setAttribute(Qt::WA_Hover);
   setMouseTracking(true);
 }
@@ -98,6 +151,8 @@ void PictureView::hideEvent(QHideEvent*) { cached_ = QPixmap(); }
 PictureButton::PictureButton(const QString& key, QWidget* parent) : QAbstractButton(parent), key_(key) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
+  // The caption is drawn into the picture; a screen reader reads it here.
+  setAccessibleName(key.startsWith(QLatin1String("btn:")) ? key.mid(4) : QString());
 }
 
 Look PictureButton::look() const {

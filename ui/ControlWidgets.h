@@ -35,6 +35,12 @@ class PictureView : public QWidget {
   Look look() const;
   // The art key it draws now.
   QString shownKey() const { return art::keyInLook(key_, look()); }
+  // What a screen reader hears: picture buttons are push buttons named by
+  // their caption; items, portraits and pets are pictures named by the
+  // window. A picture with neither key nor name (an invisible click area)
+  // is hidden from it.
+  bool isButton() const { return art::isButtonKey(key_); }
+  bool hiddenFromReaders() const { return key_.isEmpty() && accessibleName().isEmpty(); }
 
  protected:
   void paintEvent(QPaintEvent*) override;

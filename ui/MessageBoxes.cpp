@@ -37,6 +37,8 @@ GameMessageBox::GameMessageBox(const QString& text, bool yesNo, QWidget* parent)
   setWindowModality(Qt::ApplicationModal);
   setPalette(windowPalette());
   setFont(fontFor(Font{FontFace::Song, 10.5, false}));
+  // A screen reader announces the box as an alert with its text.
+  setAccessibleDescription(text);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(30, 26, 30, 22);

@@ -23,7 +23,9 @@
 #include "Fonts.h"
 #include "Views.h"
 #include "art/Art.h"
+#include "items/ItemCatalogue.h"
 #include "screens/ScreenTable.h"
+#include "state/Catalogues.h"
 
 namespace zxj::ui {
 
@@ -91,6 +93,53 @@ void spaceLines(QTextEdit* t) {
   cursor.mergeBlockFormat(f);
 }
 
+// The number after "<kind>:" in a picture key, 0 when the key is of another kind.
+int keyNumber(const QString& key, QLatin1String kind) {
+  if (!key.startsWith(kind) || key.size() <= kind.size() || key[kind.size()] != QLatin1Char(':')) return 0;
+  bool ok = false;
+  const int n = key.mid(kind.size() + 1).toInt(&ok);
+  return ok ? n : 0;
+}
+
+// What a picture shows, in words: a button's caption, an item's, a
+// character's or a pet's name; empty for pure decoration.
+QString pictureWords(const QString& key) {
+  if (key.startsWith(QLatin1String("btn:"))) return key.mid(4);
+  if (key == QLatin1String("close")) return QStringLiteral("关闭");
+  if (key == qs(EMPTY_SLOT_PICTURE)) return QStringLiteral("空");
+  if (const int k = keyNumber(key, QLatin1String("item"))) return qs(itemName(k));
+  if (const int n = keyNumber(key, QLatin1String("shopitem")))
+    return n <= SHOP_ENTRIES ? qs(itemName(shopEntryKind(n))) : QString();
+  for (const auto kind : {QLatin1String("head"), QLatin1String("portrait"), QLatin1String("figure")})
+    if (const int i = keyNumber(key, kind))
+      if (const auto who = characterByIndex(i)) return qs(who->name);
+  if (const int j = keyNumber(key, QLatin1String("pet"))) return QStringLiteral("宠物 %1").arg(j);
+  return {};
+}
+
+// The worn slots, in the order the game numbers them.
+const char* const WORN_SLOTS[] = {"头盔", "项链", "武器", "衣服", "腰带", "靴子"};
+
+// The name a screen reader gives picture control `c` of screen `s`: where it
+// is (bag slot, worn slot, bench material, save slot) and what it shows.
+QString pictureName(const Screen& s, const Control& c) {
+  const QString key = qs(c.picture);
+  const QString words = pictureWords(key);
+  if (c.id == SharedControl::Bag) return QStringLiteral("背包 %1：%2").arg(c.index).arg(words);
+  if (c.id == SharedControl::Worn && c.index >= 1 && c.index <= static_cast<int>(std::size(WORN_SLOTS))) {
+    const QString slot = QString::fromUtf8(WORN_SLOTS[c.index - 1]);
+    return words.isEmpty() ? slot : slot + QStringLiteral("：") + words;
+  }
+  if (c.name == "hcgood1" || c.name == "hcgood2")
+    return (c.name == "hcgood1" ? QStringLiteral("材料一：") : QStringLiteral("材料二：")) + words;
+  if (c.name == "savenums") {
+    const Control* caption = s.find("slotname", c.index);
+    const QString slot = caption ? qs(caption->text) : QStringLiteral("存档 %1").arg(c.index);
+    return slot + (key == QLatin1String("have_r") ? QStringLiteral("：有记录") : QStringLiteral("：空"));
+  }
+  return words;
+}
+
 MouseButton buttonOf(Qt::MouseButton b) {
   return b == Qt::RightButton ? MouseButton::Right : b == Qt::MiddleButton ? MouseButton::Middle : MouseButton::Left;
 }
@@ -116,7 +165,10 @@ void ScreenWindow::sync(const Screen& s, bool modal, bool shown, QWidget* owner)
     return;
   }
   const QString title = qs(s.caption);
-  if (windowTitle() != title) setWindowTitle(title);
+  if (windowTitle() != title) {
+    setWindowTitle(title);
+    setAccessibleName(title);
+  }
   applyGeometry(s);
   if (!sameStructure(s)) build(s);
   applyControls(s);
@@ -318,7 +370,7 @@ void ScreenWindow::applyControls(const Screen& s) {
   std::vector<Control> lines;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const Control& c = s.controls[i];
-    applyControl(slots_[i], c);
+    applyControl(s, slots_[i], c);
     if (c.kind == ControlKind::Line && c.visible) lines.push_back(c);
   }
   if (lines != lines_->lines()) {
@@ -347,7 +399,7 @@ void ScreenWindow::boundFields() {
   }
 }
 
-void ScreenWindow::applyControl(Slot& slot, const Control& c) {
+void ScreenWindow::applyControl(const Screen& s, Slot& slot, const Control& c) {
   if (slot.fresh || !(slot.last == c)) {
     const bool fresh = slot.fresh;
     const Control old = slot.last;
@@ -381,6 +433,10 @@ void ScreenWindow::applyControl(Slot& slot, const Control& c) {
         case ControlKind::Picture: {
           static_cast<PictureView*>(w)->setKey(qs(c.picture));
           static_cast<PictureView*>(w)->setChosen(c.selected);
+          if (fresh || old.picture != c.picture) {
+            const QString name = pictureName(s, c);
+            if (w->accessibleName() != name) w->setAccessibleName(name);
+          }
           w->setGeometry(r);
           break;
         }

@@ -60,7 +60,7 @@ class ScreenWindow : public QWidget {
   bool sameStructure(const Screen& s) const;
   void build(const Screen& s);
   void applyControls(const Screen& s);
-  void applyControl(Slot& slot, const Control& c);
+  void applyControl(const Screen& s, Slot& slot, const Control& c);
   void syncInteractive(Slot& slot, const Control& c);
   void applyAnimation(Slot& slot, const Control& c);
   void boundFields();

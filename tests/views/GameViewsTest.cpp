@@ -1,5 +1,6 @@
 // The real game through its windows: start, creation, the main window and
 // its questions, all clicked as a player would.
+#include <QAccessible>
 #include <QLabel>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "ControlWidgets.h"
 #include "Fonts.h"
 #include "Game.h"
+#include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
 #include "ScreenWindow.h"
 #include "TestHost.h"
@@ -147,6 +149,17 @@ QColor commonestColour(QWidget* w, const QRectF& r) {
 }
 
 // A forged sword of level 150: the panel shows its maker in red.
+// Each screen the main window opens: the button that opens it, the screen,
+// and the picture that closes it.
+struct SubScreen {
+  const char* opener;
+  const char* screen;
+  const char* closer;
+};
+const SubScreen SUB_SCREENS[] = {{"shop", "shops", "Image1"},     {"make", "hecheng", "Image1"}, {"dagongs", "dagong", "Image1"},
+                                 {"playch", "chs", "Image2"},     {"help", "helps", "Image2"},   {"save1", "savegame", "Image2"},
+                                 {"load1", "loadgame", "Image2"}};
+
 const std::string SWORD = "051000005000400500-000-000-000-000-000-000-000-000-000-000-000-000000";
 
 }  // namespace
@@ -170,6 +183,8 @@ class GameViewsTest : public QObject {
   void screensOpenAtTheirPlaceEveryTime();
   void onlyTheMainWindowChangesSize();
   void redTextReadsOnItsField();
+  void everyControlIsNamedForScreenReaders();
+  void readersHearPlacesAndCaptions();
 };
 
 void GameViewsTest::startScreenShowsItsButtons() {
@@ -446,15 +461,7 @@ void GameViewsTest::onlyTheMainWindowChangesSize() {
   p.win("come")->close();
   QVERIFY(p.createCharacter());
   expect("main", false);
-  struct Case {
-    const char* opener;
-    const char* screen;
-    const char* closer;
-  };
-  const Case cases[] = {{"shop", "shops", "Image1"},     {"make", "hecheng", "Image1"}, {"dagongs", "dagong", "Image1"},
-                        {"playch", "chs", "Image2"},     {"help", "helps", "Image2"},   {"save1", "savegame", "Image2"},
-                        {"load1", "loadgame", "Image2"}};
-  for (const Case& c : cases) {
+  for (const SubScreen& c : SUB_SCREENS) {
     p.dialogs.answers = {true};  // 读取 asks first
     p.click("main", c.opener);
     p.dialogs.answers.clear();
@@ -509,6 +516,143 @@ void GameViewsTest::redTextReadsOnItsField() {
   // Texts in other colours have no field.
   auto* plain = qobject_cast<ui::TextLabel*>(p.widget("main", "yx_mg"));
   QVERIFY(plain && !plain->onField() && plain->fieldRect().isNull() && !plain->drawnFont().bold());
+}
+
+// What a screen reader is told of a widget: its role and name.
+struct Heard {
+  QAccessible::Role role = QAccessible::NoRole;
+  QString name;
+  bool invisible = false;
+};
+Heard heard(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  if (!a) return {};
+  return {a->role(), a->text(QAccessible::Name), a->state().invisible};
+}
+
+// Every showing control of window `w` the player can use, as a screen
+// reader meets it: "" when each has a name and a role of its own (a bare
+// client area or filler tells the player nothing), else the first fault.
+// Decoration (frames, plates) and the help's hidden bonus spot are no
+// controls; the spot must stay unnamed.
+QString readerFault(ScreenWindow* w) {
+  const Heard window = heard(w);
+  if (window.name != w->windowTitle() || window.name.isEmpty()) return "window named " + window.name;
+  for (QWidget* child : w->findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(w) || child == w->linesOverlay()) continue;
+    if (child->parentWidget() != w) continue;  // parts of a list or a text box
+    const Heard h = heard(child);
+    const QString what = child->metaObject()->className() + QStringLiteral(" ") + h.name;
+    if (auto* picture = qobject_cast<PictureView*>(child)) {
+      const QString key = picture->key();
+      if (key.isEmpty()) {
+        if (!h.name.isEmpty() || !h.invisible) return "a hidden click area is heard: " + what;
+        continue;
+      }
+      if (key.startsWith("deco:") || key == "panel") continue;
+    } else if (auto* label = qobject_cast<QLabel*>(child)) {
+      if (label->text().isEmpty()) continue;
+      if (h.name != label->text()) return "label read as " + h.name;
+    } else if (!qobject_cast<QLineEdit*>(child) && !qobject_cast<QListWidget*>(child) &&
+               !qobject_cast<QRadioButton*>(child) && !qobject_cast<QTextEdit*>(child)) {
+      continue;  // the figure
+    }
+    if (h.role == QAccessible::NoRole || h.role == QAccessible::Client)
+      return "no role: " + what;
+    // Text boxes and lists are named by what they hold and the label beside them.
+    const bool holder = qobject_cast<QLineEdit*>(child) || qobject_cast<QListWidget*>(child) ||
+                        qobject_cast<QTextEdit*>(child);
+    if (!holder && h.name.isEmpty()) return QStringLiteral("no name: ") + what;
+  }
+  return {};
+}
+
+// A screen reader hears every screen the player goes through, in the states
+// a game passes through: an empty and a full bag, worn items, a laden bench.
+void GameViewsTest::everyControlIsNamedForScreenReaders() {
+  Play p;
+  auto check = [&](const std::string& screen) {
+    QVERIFY2(p.shown(screen), screen.c_str());
+    const QString fault = readerFault(p.win(screen));
+    QVERIFY2(fault.isEmpty(), qPrintable(QString::fromStdString(screen) + ": " + fault));
+  };
+  check("start");
+  p.click("start", "Image2");
+  check("come");
+  p.click("come", "rw", 5);
+  check("come");
+  p.win("come")->close();
+  QVERIFY(p.createCharacter());
+  check("main");
+  p.game.state().inventory.set(1, makeBoughtItem(50));
+  p.game.state().inventory.set(2, makeBoughtItem(44));
+  p.game.state().equipment.set(3, SWORD);
+  p.game.refresh();
+  p.views.refresh();
+  check("main");
+  for (const SubScreen& c : SUB_SCREENS) {
+    p.dialogs.answers = {true};  // 读取 asks first
+    p.click("main", c.opener);
+    p.dialogs.answers.clear();
+    check(c.screen);
+    if (QTest::currentTestFailed()) return;
+    if (std::string(c.screen) == "hecheng") {
+      p.game.state().benchSlot1 = makeBoughtItem(44);
+      p.game.state().benchSlot2 = makeBoughtItem(50);
+      p.game.refresh();
+      p.views.refresh();
+      check(c.screen);
+    }
+    p.click(c.screen, c.closer);
+    QVERIFY(!p.shown(c.screen));
+  }
+}
+
+// Names a player hears: buttons by their caption, items by place and item,
+// and a bag slot's name follows what it holds.
+void GameViewsTest::readersHearPlacesAndCaptions() {
+  Play p;
+  QVERIFY(p.createCharacter());
+  p.game.state().inventory.set(1, makeBoughtItem(50));
+  p.game.state().equipment.set(3, SWORD);
+  p.game.refresh();
+  p.views.refresh();
+  p.click("main", "make");
+  p.game.state().benchSlot2 = makeBoughtItem(44);
+  p.game.refresh();
+  p.views.refresh();
+  struct Case {
+    const char* screen;
+    const char* control;
+    int index;
+    QAccessible::Role role;
+    QString name;
+  };
+  const Case cases[] = {
+      {"main", "shop", -1, QAccessible::Button, "商店"},
+      {"main", "playergoods", 1, QAccessible::Graphic, "背包 1：百炼精铁"},
+      {"main", "playergoods", 5, QAccessible::Graphic, "背包 5：空"},
+      {"main", "ongoods", 3, QAccessible::Graphic, "武器：" + QString::fromStdString(itemName(itemKind(SWORD)))},
+      {"main", "playerpic_j", -1, QAccessible::Graphic, "逍遥生"},
+      {"hecheng", "Image1", -1, QAccessible::Button, "关闭"},
+      {"hecheng", "hcgood2", -1, QAccessible::Graphic, "材料二：武器指南"},
+  };
+  for (const Case& c : cases) {
+    const Heard h = heard(p.widget(c.screen, c.control, c.index));
+    const QString where = QString("%1.%2(%3)").arg(c.screen, c.control).arg(c.index);
+    QVERIFY2(h.role == c.role, qPrintable(where));
+    QVERIFY2(h.name == c.name, qPrintable(where + " heard as " + h.name));
+  }
+  p.click("hecheng", "Image1");
+  // Emptied and filled again, the bag slot is heard anew.
+  p.game.state().inventory.set(1, "");
+  p.game.refresh();
+  p.views.refresh();
+  QCOMPARE(heard(p.widget("main", "playergoods", 1)).name, QStringLiteral("背包 1：空"));
+  p.game.state().inventory.set(1, makeBoughtItem(51));
+  p.game.refresh();
+  p.views.refresh();
+  QCOMPARE(heard(p.widget("main", "playergoods", 1)).name, QStringLiteral("背包 1：月亮石"));
 }
 
 QTEST_MAIN(GameViewsTest)
