@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +40,22 @@ std::filesystem::path executableFolder() {
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec && exe.is_absolute()) return exe.parent_path();
   return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+// The game's icon: the one the package installs into the icon theme or,
+// run from its build folder, the small sizes the build drew beside the
+// program (a title bar and a task list need no more).
+QIcon gameIcon(const std::filesystem::path& exeFolder) {
+  const QString name = QStringLiteral("zhuxingji");
+  if (QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name);
+  QIcon icon;
+  for (int size : {16, 32, 48}) {
+    const std::string side = std::to_string(size);
+    const std::filesystem::path file = exeFolder.parent_path() / "icons" / (side + "x" + side) / "zhuxingji.png";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) icon.addFile(QFile::decodeName(file.c_str()), QSize(size, size));
+  }
+  return icon;
 }
 
 // True unless there is plainly no display to open: no platform asked for
@@ -104,9 +122,14 @@ int main(int argc, char** argv) {
   // be appended to every caption the window manager shows.
   QApplication::setApplicationName(QStringLiteral("zhuxingji"));
   QGuiApplication::setDesktopFileName(QStringLiteral(ZXJ_APP_ID));
-  // Every window and message box wears the game's icon, the one the
-  // package installs into the icon theme.
-  QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zhuxingji")));
+  // Every window and message box wears the game's icon. Decoding it takes
+  // a few milliseconds, so it is given once the first window is up: the
+  // title bar shows it a moment later, the first paint does not wait.
+  QTimer::singleShot(100, &app, [] {
+    const QIcon icon = gameIcon(executableFolder());
+    QGuiApplication::setWindowIcon(icon);  // the windows still to come
+    for (QWindow* w : QGuiApplication::topLevelWindows()) w->setIcon(icon);
+  });
 #ifdef ZXJ_STARTUP_BENCH
   zxj::bench::exitAfterFirstPaint(app);
 #endif
