@@ -527,7 +527,7 @@ struct Heard {
 Heard heard(QWidget* w) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
   if (!a) return {};
-  return {a->role(), a->text(QAccessible::Name), a->state().invisible};
+  return {a->role(), a->text(QAccessible::Name), a->state().invisible != 0};
 }
 
 // Every showing control of window `w` the player can use, as a screen
