@@ -24,7 +24,9 @@
 #include "Views.h"
 #include "art/Art.h"
 #include "items/ItemCatalogue.h"
+#include "screens/BenchScreen.h"
 #include "screens/ScreenTable.h"
+#include "screens/SlotScreens.h"
 #include "state/Catalogues.h"
 
 namespace zxj::ui {
@@ -130,10 +132,17 @@ QString pictureName(const Screen& s, const Control& c) {
     const QString slot = QString::fromUtf8(WORN_SLOTS[c.index - 1]);
     return words.isEmpty() ? slot : slot + QStringLiteral("：") + words;
   }
-  if (c.name == "hcgood1" || c.name == "hcgood2")
-    return (c.name == "hcgood1" ? QStringLiteral("材料一：") : QStringLiteral("材料二：")) + words;
-  if (c.name == "savenums") {
-    const Control* caption = s.find("slotname", c.index);
+  // A bench slot is named by the caption under it (材料一, 材料二), a save
+  // slot by its caption (存档一 …) and whether it holds a record.
+  if (s.name() == screenInfo(ScreenId::Bench).name &&
+      (c.id == controlId(BenchControl::Slot1) || c.id == controlId(BenchControl::Slot2))) {
+    const auto title = c.id == controlId(BenchControl::Slot1) ? BenchControl::Slot1Title : BenchControl::Slot2Title;
+    const Control* caption = s.find(title);
+    return (caption ? qs(caption->text) : QString()) + QStringLiteral("：") + words;
+  }
+  const bool slotScreen = s.name() == screenInfo(ScreenId::Save).name || s.name() == screenInfo(ScreenId::Load).name;
+  if (slotScreen && c.id == controlId(SlotControl::Slot)) {
+    const Control* caption = s.find(SlotControl::SlotCaption, c.index);
     const QString slot = caption ? qs(caption->text) : QStringLiteral("存档 %1").arg(c.index);
     return slot + (key == QLatin1String("have_r") ? QStringLiteral("：有记录") : QStringLiteral("：空"));
   }

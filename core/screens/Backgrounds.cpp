@@ -2,7 +2,7 @@
 // follow its slots and lists, the title bar fits above its highest control.
 #include <algorithm>
 
-#include "layout/BackgroundSpec.h"
+#include "layout/ScreenBackground.h"
 #include "screens/Screen.h"
 #include "screens/ScreenTable.h"
 
@@ -27,10 +27,10 @@ std::optional<Well::Kind> wellUnder(const Control& c) {
 
 }  // namespace
 
-std::optional<BackgroundSpec> backgroundSpec(std::string_view screen) {
+std::optional<ScreenBackground> screenBackground(std::string_view screen) {
   const ScreenInfo* info = screenInfo(screen);
   if (!info) return std::nullopt;
-  BackgroundSpec bg;
+  ScreenBackground bg;
   bg.screen = info->name;
   if (info->id == ScreenId::Start || info->id == ScreenId::Main) {
     bg.backdrop = info->id == ScreenId::Start ? Backdrop::Start : Backdrop::Main;

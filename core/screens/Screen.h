@@ -180,6 +180,11 @@ class Screen {
   Control* find(E id, int index = -1) {
     return find(controlId(id), index);
   }
+  template <class E>
+    requires std::is_enum_v<E>
+  const Control* find(E id, int index = -1) const {
+    return find(controlId(id), index);
+  }
   // Control lookup that must succeed (the screen built it); throws
   // std::logic_error otherwise.
   Control& at(ControlId id, int index = -1);

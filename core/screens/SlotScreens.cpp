@@ -87,6 +87,27 @@ void loadGame(Game& g) {
   g.show(ScreenId::Main, false);
 }
 
+// A left click on a slot picks it, on the action button acts, on the close
+// mark or 取消 closes.
+void slotEvent(Game& g, Screen& s, ControlId control, int index, const MouseEvent& e, void (*act)(Game&),
+               void (*close)(Game&)) {
+  if (!isLeftClick(e)) return;
+  switch (C(control)) {
+    case C::Slot:
+      pickSlot(g, s, index);
+      break;
+    case C::Action:
+      act(g);
+      break;
+    case C::Close:
+    case C::Cancel:
+      close(g);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 SlotScreen::SlotScreen(ScreenId id, std::span<const ControlName> names, const std::string& word) : Screen(id, names) {
@@ -115,25 +136,9 @@ SlotScreen::SlotScreen(ScreenId id, std::span<const ControlName> names, const st
 SaveScreen::SaveScreen() : SlotScreen(ID, SAVE_NAMES, "储存") {}
 
 void SaveScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
-  if (control == SharedControl::Background) {
-    if (isRightPress(e)) closeSaveScreen(g);
-    return;
-  }
-  if (!isLeftClick(e)) return;
-  switch (C(control)) {
-    case C::Slot:
-      pickSlot(g, *this, index);
-      break;
-    case C::Action:
-      saveGame(g);
-      break;
-    case C::Close:
-    case C::Cancel:
-      closeSaveScreen(g);
-      break;
-    default:
-      break;
-  }
+  // The save screen also closes on a right-button press on its background.
+  if (control == SharedControl::Background && isRightPress(e)) closeSaveScreen(g);
+  else slotEvent(g, *this, control, index, e, saveGame, closeSaveScreen);
 }
 
 void SaveScreen::onCloseBox(Game& g) { closeSaveScreen(g); }
@@ -141,21 +146,7 @@ void SaveScreen::onCloseBox(Game& g) { closeSaveScreen(g); }
 LoadScreen::LoadScreen() : SlotScreen(ID, LOAD_NAMES, "读取") {}
 
 void LoadScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
-  if (!isLeftClick(e)) return;
-  switch (C(control)) {
-    case C::Slot:
-      pickSlot(g, *this, index);
-      break;
-    case C::Action:
-      loadGame(g);
-      break;
-    case C::Close:
-    case C::Cancel:
-      closeLoadScreen(g);
-      break;
-    default:
-      break;
-  }
+  slotEvent(g, *this, control, index, e, loadGame, closeLoadScreen);
 }
 
 void LoadScreen::onCloseBox(Game& g) { closeLoadScreen(g); }

@@ -8,7 +8,7 @@
 
 #include "ArtDraw.h"
 #include "ArtKit.h"
-#include "layout/BackgroundSpec.h"
+#include "layout/ScreenBackground.h"
 
 namespace zxj::art {
 
@@ -822,8 +822,8 @@ void drawDecoration(QPainter& p, const QRectF& r, const QString& which) {
 void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const std::optional<zxj::BackgroundSpec> found = zxj::backgroundSpec(name.toStdString());
-  const zxj::BackgroundSpec bg = found.value_or(zxj::BackgroundSpec{});
+  const std::optional<zxj::ScreenBackground> found = zxj::screenBackground(name.toStdString());
+  const zxj::ScreenBackground bg = found.value_or(zxj::ScreenBackground{});
   if (found && bg.backdrop == zxj::Backdrop::Start) {
     startBackground(p, r);
   } else if (found && bg.backdrop == zxj::Backdrop::Main) {

@@ -35,7 +35,7 @@ struct Well {
   bool operator==(const Well&) const = default;
 };
 
-struct BackgroundSpec {
+struct ScreenBackground {
   std::string screen;  // the screen's name; it also seeds the lacquer's grain
   Backdrop backdrop = Backdrop::Modal;
   std::string banner;           // "" for none
@@ -46,11 +46,11 @@ struct BackgroundSpec {
   std::optional<int> highestTop;
   std::vector<Well> wells;  // in drawing order
   Ornament ornament = Ornament::None;
-  bool operator==(const BackgroundSpec&) const = default;
+  bool operator==(const ScreenBackground&) const = default;
 };
 
 // The background of the screen called `screen`; nullopt for a name that is
 // no screen of the game.
-std::optional<BackgroundSpec> backgroundSpec(std::string_view screen);
+std::optional<ScreenBackground> screenBackground(std::string_view screen);
 
 }  // namespace zxj
