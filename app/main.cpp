@@ -19,7 +19,6 @@
 #include "Fonts.h"
 #include "Game.h"
 #include "Host.h"
-#include "MessageBoxes.h"
 #include "StartPictures.h"
 #include "WindowSurfaces.h"
 #include "Views.h"
@@ -152,11 +151,9 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   zxj::SeededRandom random;
-  zxj::ui::MessageBoxes dialogs;
-  zxj::Game game(dialogs, random, folders.saves);
+  zxj::Game game(random, folders.saves);
   zxj::ui::GameHost host(game, folders.assets);
   zxj::ui::Views views(host);
-  dialogs.beforeShow = [&views] { views.refresh(); };
   QObject::connect(&views, &zxj::ui::Views::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
   game.start();

@@ -4,7 +4,7 @@
 
 namespace zxj {
 
-Game::Game(Dialogs& d, Random& r, std::filesystem::path dir) : dialogs_(d), random_(r), dataDir_(std::move(dir)) {}
+Game::Game(Random& r, std::filesystem::path dir) : random_(r), dataDir_(std::move(dir)) {}
 Game::~Game() = default;
 
 void Game::start() {
@@ -73,6 +73,7 @@ bool Game::acceptsInput(std::string_view name) const {
 namespace {
 std::string refusal(const Game& g, const std::string& screen) {
   if (g.exited()) return "the game has ended";
+  if (g.pendingBox()) return "a message box is open";
   if (!g.screen(screen)) return "screen " + screen + " does not exist";
   if (!g.screen(screen)->visible) return "screen " + screen + " is hidden";
   return "screen " + screen + " is behind a modal screen";
@@ -80,7 +81,7 @@ std::string refusal(const Game& g, const std::string& screen) {
 }  // namespace
 
 std::string Game::deliver(const std::string& name, const std::string& control, int index, const MouseEvent& e) {
-  if (!acceptsInput(name)) return refusal(*this, name);
+  if (!acceptsInput(name) || pendingBox()) return refusal(*this, name);
   Screen& s = *screen(name);
   ControlId id = controlId(SharedControl::Background);
   if (control != BACKGROUND) {
@@ -89,7 +90,8 @@ std::string Game::deliver(const std::string& name, const std::string& control, i
     if (!c->visible) return "control " + c->key() + " is hidden";
     id = c->id;
   }
-  s.onMouse(*this, id, index, e);
+  Context ctx(*this);
+  apply(s.onMouse(ctx, id, index, e));
   return {};
 }
 
@@ -100,7 +102,7 @@ std::string Game::mouse(const std::string& name, const std::string& control, int
   std::optional<PendingClick> pending;
   pending.swap(pendingClick_);
   MouseEvent ev = e;
-  if (e.kind == MouseKind::DblClick && acceptsInput(name)) {
+  if (e.kind == MouseKind::DblClick && acceptsInput(name) && !pendingBox()) {
     const Control* c = control == BACKGROUND ? nullptr : screen(name)->find(control, index);
     if (control == BACKGROUND || (c && !c->ownDoubleClick)) {
       ev.kind = MouseKind::Press;
@@ -127,7 +129,7 @@ std::string Game::mouse(const std::string& name, const std::string& control, int
 }
 
 std::string Game::type(const std::string& name, const std::string& control, int index, const std::string& text) {
-  if (!acceptsInput(name)) return refusal(*this, name);
+  if (!acceptsInput(name) || pendingBox()) return refusal(*this, name);
   Control* c = screen(name)->find(control, index);
   if (!c || c->kind != ControlKind::TextBox) return "no text box " + control + " on " + name;
   if (!c->visible) return "control " + c->key() + " is hidden";
@@ -140,7 +142,7 @@ std::string Game::type(const std::string& name, const std::string& control, int 
 }
 
 std::string Game::select(const std::string& name, const std::string& control, int index, int row) {
-  if (!acceptsInput(name)) return refusal(*this, name);
+  if (!acceptsInput(name) || pendingBox()) return refusal(*this, name);
   Control* c = screen(name)->find(control, index);
   if (!c || c->kind != ControlKind::ListBox) return "no list box " + control + " on " + name;
   if (!c->visible) return "control " + c->key() + " is hidden";
@@ -156,7 +158,8 @@ std::string Game::tick(const std::string& timerName, int count) {
   for (int i = 0; info && i < count && !exited_; ++i) {
     Screen* s = screen(info->screen);
     Timer* t = s ? s->timer(info->id) : nullptr;
-    if (t && t->running) s->onTick(*this, info->id);
+    Context ctx(*this);
+    if (t && t->running) apply(s->onTick(ctx, info->id));
   }
   refresh();
   return {};
@@ -164,28 +167,94 @@ std::string Game::tick(const std::string& timerName, int count) {
 
 std::string Game::closeBox(const std::string& name) {
   // A window behind a modal screen cannot be closed either.
-  if (!acceptsInput(name)) return refusal(*this, name);
-  screen(name)->onCloseBox(*this);
+  if (!acceptsInput(name) || pendingBox()) return refusal(*this, name);
+  Context ctx(*this);
+  apply(screen(name)->onCloseBox(ctx));
   refresh();
   return {};
 }
 
-void Game::inform(const std::string& text) {
-  if (recorder_) recorder_->shown({text, GAME_TITLE, false, true});
-  dialogs_.inform(text);
+std::string Game::answer(bool yes) {
+  if (exited_) return "the game has ended";
+  if (boxes_.empty()) return "no message box is open";
+  resume(yes);
+  refresh();
+  return {};
 }
 
-bool Game::ask(const std::string& text) {
-  const bool answer = dialogs_.ask(text);
-  if (recorder_) recorder_->shown({text, GAME_TITLE, true, answer});
-  return answer;
+void Game::resume(bool yes) {
+  WaitingBox w = std::move(boxes_.front());
+  boxes_.pop_front();
+  if (!w.box.yesNo) yes = true;
+  if (recorder_) recorder_->shown({w.box.text, GAME_TITLE, w.box.yesNo, yes});
+  std::deque<Request> work;
+  Context ctx(*this);
+  const FollowUp& next = yes ? w.onYes : w.onNo;
+  if (next) work = next(ctx).take();
+  for (Request& r : w.rest) work.push_back(std::move(r));
+  run(std::move(work));
 }
+
+void Game::apply(Requests r) { run(r.take()); }
+
+void Game::run(std::deque<Request> work) {
+  while (!work.empty() && !exited_) {
+    Request r = std::move(work.front());
+    work.pop_front();
+    switch (r.kind) {
+      case Request::Kind::Open: open(r.route); break;
+      case Request::Kind::Close: hide(r.screen); break;
+      case Request::Kind::Animate: setAnimation(r.text); break;
+      case Request::Kind::Quit: quit(); break;
+      case Request::Kind::Then: {
+        Context ctx(*this);
+        std::deque<Request> more = r.onYes(ctx).take();
+        work.insert(work.begin(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        break;
+      }
+      case Request::Kind::Inform:
+      case Request::Kind::Ask: {
+        // The box waits for its answer, and what follows it with it.
+        const bool first = boxes_.empty();
+        boxes_.push_back({MessageBox{r.text, r.kind == Request::Kind::Ask}, std::move(r.onYes), std::move(r.onNo),
+                          std::move(work)});
+        work.clear();
+        if (first && answerer_)
+          if (const auto a = answerer_->answerNow(boxes_.front().box)) resume(*a);
+        return;
+      }
+    }
+  }
+}
+
+void Game::open(Route r) {
+  const RouteInfo& route = routeInfo(r);
+  const bool fresh = screen(route.to) == nullptr;
+  Screen& to = ensure(route.to);
+  Context ctx(*this);
+  to.onOpen(ctx, route.from, fresh);
+  switch (route.leaving) {
+    case Leaving::Stays: break;
+    case Leaving::Hidden: hide(route.from); break;
+    case Leaving::Discarded: discard(route.from); break;
+  }
+  show(route.to, route.modal);
+}
+
+GameState& Context::state() { return game_.state(); }
+const GameState& Context::state() const { return game_.state(); }
+Random& Context::random() { return game_.random(); }
+const std::filesystem::path& Context::dataDir() const { return game_.dataDir(); }
+const std::string& Context::animationPath() const { return game_.animationPath(); }
+Screen& Context::screen(ScreenId id) { return game_.ensure(id); }
+Screen* Context::existing(ScreenId id) { return game_.screen(id); }
 
 void Game::setAnimation(const std::string& relativePath) { animationPath_ = relativePath; }
 
 void Game::refresh() {
+  Context ctx(*this);
   for (ScreenId id : order_)
-    if (Screen* s = screen(id)) s->sync(*this);
+    if (Screen* s = screen(id)) s->sync(ctx);
 }
 
 }  // namespace zxj

@@ -9,22 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "Answers.h"
+#include "screens/Context.h"
+#include "screens/Requests.h"
 #include "screens/Screen.h"
 #include "screens/ScreenTable.h"
 #include "state/GameState.h"
 #include "state/Random.h"
 
 namespace zxj {
-
-inline const std::string GAME_TITLE = "铸星记";
-
-// Message boxes, always titled 铸星记.
-class Dialogs {
- public:
-  virtual ~Dialogs() = default;
-  virtual void inform(const std::string& text) = 0;  // OK
-  virtual bool ask(const std::string& text) = 0;     // Yes (true) or No
-};
 
 // One message box as it was shown, and its answer.
 struct MessageRecord {
@@ -51,7 +44,7 @@ class MessageLog : public MessageRecorder {
 
 class Game {
  public:
-  Game(Dialogs& dialogs, Random& random, std::filesystem::path dataDir);
+  Game(Random& random, std::filesystem::path dataDir);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -60,6 +53,8 @@ class Game {
   void start();
 
   // --- input from the views and the driver; "" when taken, else why not ---
+  // While a message box waits for its answer the game's windows take no
+  // mouse or typing input; timers go on ticking.
   std::string mouse(const std::string& screen, const std::string& control, int index, const MouseEvent& e);
   std::string type(const std::string& screen, const std::string& control, int index, const std::string& text);
   std::string select(const std::string& screen, const std::string& control, int index, int row);
@@ -67,14 +62,24 @@ class Game {
   std::string tick(const std::string& timer, int count = 1);
   // The window's own close box.
   std::string closeBox(const std::string& screen);
+  // Answers the box waiting (是 or 确定 when yes) and carries out what follows it.
+  std::string answer(bool yes);
+
+  // --- message boxes ---
+  // The box waiting for its answer, or nullptr.
+  const MessageBox* pendingBox() const { return boxes_.empty() ? nullptr : &boxes_.front().box; }
+  // Drops every waiting box and what would have followed it, unanswered
+  // and unrecorded (the driver refuses an input whose question it cannot
+  // answer).
+  void dropPendingBoxes() { boxes_.clear(); }
+  // Attaches who answers a box the moment it opens (nullptr: boxes wait).
+  void setAnswerer(Answerer* a) { answerer_ = a; }
 
   // --- the record of the game and the ports ---
   GameState& state() { return state_; }
   const GameState& state() const { return state_; }
   Random& random() { return random_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }  // holds datax/
-  void inform(const std::string& text);
-  bool ask(const std::string& text);
   // Attaches the recorder told of every message box (nullptr: none).
   void setRecorder(MessageRecorder* r) { recorder_ = r; }
   // The animation control's file, "/"-separated and relative to dataDir.
@@ -95,6 +100,10 @@ class Game {
   T& ensure() { return static_cast<T&>(ensure(T::ID)); }
   // Discards a screen (character creation does so after a new game).
   void discard(ScreenId id);
+  // Opens a screen along a route of the navigation table.
+  void open(Route r);
+  // Carries out what a handler asked for.
+  void apply(Requests r);
   std::vector<std::string> existingScreens() const;  // in creation order
 
   void show(ScreenId id, bool modal);
@@ -110,11 +119,22 @@ class Game {
   // Checks and hands one mouse event to its screen.
   std::string deliver(const std::string& screen, const std::string& control, int index, const MouseEvent& e);
 
+  void run(std::deque<Request> work);
+  // Takes the waiting box's answer and carries out what follows it.
+  void resume(bool yes);
+
   GameState state_;
-  Dialogs& dialogs_;
   Random& random_;
   const std::filesystem::path dataDir_;
   MessageRecorder* recorder_ = nullptr;
+  Answerer* answerer_ = nullptr;
+  // A box waiting for its answer, with what follows it.
+  struct WaitingBox {
+    MessageBox box;
+    FollowUp onYes, onNo;
+    std::deque<Request> rest;  // the handler's requests after the box
+  };
+  std::deque<WaitingBox> boxes_;
   std::string animationPath_;
   bool exited_ = false;
 

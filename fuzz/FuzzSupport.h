@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the fuzz targets: a quiet game and a hard stop that
-// libFuzzer reports with the input that caused it.
+// Shared pieces of the fuzz targets: a hard stop that libFuzzer reports
+// with the input that caused it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +15,5 @@ inline void require(bool ok, const char* what) {
     std::abort();
   }
 }
-
-class SilentDialogs : public Dialogs {
- public:
-  void inform(const std::string&) override {}
-  bool ask(const std::string&) override { return false; }
-};
 
 }  // namespace zxj::fuzz

@@ -24,9 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!isWellFormedItem(text)) return 0;
 
-  static fuzz::SilentDialogs dialogs;
+  static ScriptedAnswers answers;
   static SeededRandom random(1);
-  static Game game(dialogs, random, std::filesystem::temp_directory_path());
+  static Game& game = []() -> Game& {
+    static Game g(random, std::filesystem::temp_directory_path());
+    g.setAnswerer(&answers);
+    return g;
+  }();
   GameState& s = game.state();
   s = GameState{};
   s.equipment.fill(EMPTY_EQUIPMENT);

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,6 +86,13 @@ void PictureView::setDown(bool down) {
   if (!down) hovered_ = inside_ && isVisible();
   down_ = down;
   inside_ = true;
+  update();
+}
+
+void PictureView::letGo() {
+  down_ = false;
+  inside_ = false;
+  hovered_ = isVisible() && !QApplication::activeModalWidget() && rect().contains(mapFromGlobal(QCursor::pos()));
   update();
 }
 

@@ -31,6 +31,9 @@ class PictureView : public QWidget {
   bool chosen() const { return chosen_; }
   // The window tells a picture when a mouse button goes down on it and up.
   void setDown(bool down);
+  // Not held; hovered only while the pointer is on it and no box is over
+  // its window.
+  void letGo();
   // The look it shows now; always Normal for pictures that are no buttons.
   Look look() const;
   // The art key it draws now.

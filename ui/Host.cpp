@@ -25,5 +25,7 @@ std::string GameHost::select(const std::string& screen, const std::string& contr
 }
 std::string GameHost::tick(const std::string& timer) { return game_.tick(timer); }
 std::string GameHost::closeBox(const std::string& screen) { return game_.closeBox(screen); }
+const MessageBox* GameHost::pendingBox() const { return game_.pendingBox(); }
+std::string GameHost::answer(bool yes) { return game_.answer(yes); }
 
 }  // namespace zxj::ui

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Answers.h"
 #include "screens/Screen.h"
 
 namespace zxj {
@@ -31,6 +32,10 @@ class Host {
   virtual std::string select(const std::string& screen, const std::string& control, int index, int row) = 0;
   virtual std::string tick(const std::string& timer) = 0;
   virtual std::string closeBox(const std::string& screen) = 0;
+
+  // The message box waiting for its answer (nullptr: none), and its answer.
+  virtual const MessageBox* pendingBox() const { return nullptr; }
+  virtual std::string answer(bool /*yes*/) { return "no message box is open"; }
 };
 
 class GameHost : public Host {
@@ -52,6 +57,8 @@ class GameHost : public Host {
   std::string select(const std::string& screen, const std::string& control, int index, int row) override;
   std::string tick(const std::string& timer) override;
   std::string closeBox(const std::string& screen) override;
+  const MessageBox* pendingBox() const override;
+  std::string answer(bool yes) override;
 
  private:
   Game& game_;

@@ -33,8 +33,6 @@ constexpr QSize BUTTON_SIZE(72, 24);
 GameMessageBox::GameMessageBox(const QString& text, bool yesNo, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromStdString(GAME_TITLE));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setModal(true);
-  setWindowModality(Qt::ApplicationModal);
   setPalette(windowPalette());
   setFont(fontFor(Font{FontFace::Song, 10.5, false}));
   // A screen reader announces the box as an alert with its text.
@@ -107,17 +105,11 @@ void GameMessageBox::paintEvent(QPaintEvent*) {
   p.drawPixmap(rect(), art::picture(QStringLiteral("bg:msgbox"), size(), devicePixelRatioF()));
 }
 
-void MessageBoxes::inform(const std::string& text) {
-  if (beforeShow) beforeShow();
-  GameMessageBox box(QString::fromStdString(text), false, ownerWindow());
-  box.exec();
-}
-
-bool MessageBoxes::ask(const std::string& text) {
-  if (beforeShow) beforeShow();
-  GameMessageBox box(QString::fromStdString(text), true, ownerWindow());
-  box.exec();
-  return box.yes();
+GameMessageBox* openMessageBox(const MessageBox& m, QWidget* over) {
+  auto* box = new GameMessageBox(QString::fromStdString(m.text), m.yesNo, over ? over : ownerWindow());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+  return box;
 }
 
 }  // namespace zxj::ui

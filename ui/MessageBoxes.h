@@ -3,7 +3,8 @@
 #include <QDialog>
 #include <functional>
 
-#include "Game.h"
+#include "Answers.h"
+
 
 class QLabel;
 
@@ -12,13 +13,16 @@ namespace zxj::ui {
 class PictureButton;
 
 // One modal box: the text and either 确定 or 是 and 否. Enter presses the
-// default button (确定 or 是), Esc and the close box answer 确定 or 否.
+// default button (确定 or 是), Esc and the close box answer 确定 or 否. It is
+// shown with open(): the answer arrives as a signal, never in a loop of
+// its own.
 class GameMessageBox : public QDialog {
   Q_OBJECT
  public:
   GameMessageBox(const QString& text, bool yesNo, QWidget* parent = nullptr);
   // True when 是 (or 确定) was chosen; valid once the box has closed.
   bool yes() const { return yes_; }
+  bool yesNo() const { return noButton_ != nullptr; }
   QLabel* textLabel() const { return text_; }
   PictureButton* yesButton() const { return yesButton_; }
   PictureButton* noButton() const { return noButton_; }  // nullptr for an OK box
@@ -36,14 +40,9 @@ class GameMessageBox : public QDialog {
   bool yes_ = false;
 };
 
-class MessageBoxes : public Dialogs {
- public:
-  // Runs just before a box opens (the windows redraw what the game has
-  // changed so far, as they would behind any box).
-  std::function<void()> beforeShow;
-
-  void inform(const std::string& text) override;
-  bool ask(const std::string& text) override;
-};
+// Opens a box for `box` with open(): modal to window `over` (by default the
+// active window), whose input it takes until it closes; it goes then. Its
+// `finished` signal tells the answer: yes() after QDialog::Accepted.
+GameMessageBox* openMessageBox(const MessageBox& box, QWidget* over = nullptr);
 
 }  // namespace zxj::ui

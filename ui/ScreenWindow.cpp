@@ -691,10 +691,14 @@ void ScreenWindow::snapBack() {
 
 void ScreenWindow::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
+  letGo();
+}
+
+void ScreenWindow::letGo() {
   pressedSlot_ = -2;
   pressedButton_ = Qt::NoButton;
   for (auto& slot : slots_)
-    if (auto* picture = qobject_cast<PictureView*>(slot.widget)) picture->setDown(false);
+    if (auto* picture = qobject_cast<PictureView*>(slot.widget)) picture->letGo();
 }
 
 }  // namespace zxj::ui

@@ -38,6 +38,9 @@ class ScreenWindow : public QWidget {
   // resized or maximised. The main window may be maximised and snaps back
   // to its size when resized in the normal state.
   bool fixedSize() const { return fixedGeometry_ && !mainWindow_; }
+  // Forgets a press under way and lets every picture button go (a box
+  // opened over the window took the release).
+  void letGo();
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "MessageBoxes.h"
 #include "ScreenWindow.h"
 
 namespace zxj::ui {
@@ -29,10 +30,8 @@ QTimer* Views::timer(const std::string& name) const {
 
 template <typename F>
 void Views::send(F&& f) {
-  if (busy_ || host_.exited()) return;
-  busy_ = true;
+  if (host_.exited()) return;
   f();
-  busy_ = false;
   refresh();
 }
 
@@ -48,17 +47,9 @@ void Views::select(const std::string& screen, const std::string& control, int in
   send([&] { host_.select(screen, control, index, row); });
 }
 
-// A timer never stops for a message box: its tick runs even while a handler
-// waits for an answer, but never inside another tick.
+// A timer never stops for a message box: it ticks while the box waits.
 void Views::tick(const std::string& timer) {
-  if (host_.exited() || ticking_) return;
-  ticking_ = true;
-  const bool wasBusy = busy_;
-  busy_ = true;
-  host_.tick(timer);
-  busy_ = wasBusy;
-  ticking_ = false;
-  refresh();
+  send([&] { host_.tick(timer); });
 }
 
 void Views::closeBox(const std::string& screen) {
@@ -66,8 +57,6 @@ void Views::closeBox(const std::string& screen) {
 }
 
 void Views::refresh() {
-  if (refreshing_) return;
-  refreshing_ = true;
   const std::vector<std::string> names = host_.screens();
   const bool over = host_.exited();
 
@@ -91,6 +80,7 @@ void Views::refresh() {
     if (s && (over || !s->visible)) windows_[name]->sync(*s, false, false);
   }
   QWidget* owner = nullptr;  // the first plain window on screen
+  QWidget* front = nullptr;  // the window that takes input
   for (bool modalPass : {false, true}) {
     for (const auto& name : names) {
       const Screen* s = host_.screen(name);
@@ -100,14 +90,39 @@ void Views::refresh() {
       ScreenWindow* w = windows_[name];
       w->sync(*s, modal, true, owner);
       if (!modal && !owner) owner = w;
+      if (modal || !front) front = w;
     }
   }
   syncTimers(names, over);
-  refreshing_ = false;
+  showPendingBox(front);
   if (over && !endedSent_) {
     endedSent_ = true;
     emit ended();
   }
+}
+
+void Views::showPendingBox(QWidget* over) {
+  const MessageBox* pending = host_.exited() ? nullptr : host_.pendingBox();
+  if (!pending) {
+    // Answered some other way: the box goes without answering again.
+    if (box_) {
+      box_->disconnect(this);
+      box_->close();
+    }
+    return;
+  }
+  if (box_) return;
+  box_ = openMessageBox(*pending, over);
+  // The close mark answers as Esc does: 确定, or 否.
+  connect(box_, &QDialog::finished, this, [this](int result) {
+    const bool yes = result == QDialog::Accepted && box_ && box_->yes();
+    box_ = nullptr;
+    for (auto& [name, w] : windows_) w->letGo();
+    send([&] { host_.answer(yes); });
+  });
+  // The windows behind take no input until the box is answered: a button
+  // held as it opened lets go.
+  for (auto& [name, w] : windows_) w->letGo();
 }
 
 void Views::syncTimers(const std::vector<std::string>& names, bool over) {

@@ -3,6 +3,7 @@
 // that mirror the models' timers. Each input goes to the game and is
 // followed by a redraw of every window.
 #include <QObject>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ class Game;
 
 namespace zxj::ui {
 
+class GameMessageBox;
 class ScreenWindow;
 
 class Views : public QObject {
@@ -35,9 +37,9 @@ class Views : public QObject {
   ScreenWindow* window(const std::string& screen) const;
   QTimer* timer(const std::string& name) const;
 
-  // Input from the windows and the timers. Mouse and keyboard input is
-  // dropped while the game is busy with an earlier input (a message box is
-  // open); timer ticks still pass. Nothing passes once the game has ended.
+  // Input from the windows and the timers, each followed by a redraw.
+  // While a message box waits the game refuses mouse and keyboard input;
+  // timer ticks still pass. Nothing passes once the game has ended.
   void mouse(const std::string& screen, const std::string& control, int index, const MouseEvent& e);
   void type(const std::string& screen, const std::string& control, int index, const std::string& text);
   void select(const std::string& screen, const std::string& control, int index, int row);
@@ -52,14 +54,15 @@ class Views : public QObject {
   template <typename F>
   void send(F&& f);
   void syncTimers(const std::vector<std::string>& names, bool over);
+  // Opens the box the game holds waiting over window `over` (the one that
+  // takes input), if it is not open yet.
+  void showPendingBox(QWidget* over);
 
   std::unique_ptr<Host> owned_;
   Host& host_;
   std::map<std::string, ScreenWindow*> windows_;
   std::map<std::string, QTimer*> timers_;
-  bool busy_ = false;
-  bool ticking_ = false;
-  bool refreshing_ = false;
+  QPointer<GameMessageBox> box_;  // the box on screen
   bool endedSent_ = false;
 };
 

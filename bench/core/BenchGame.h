@@ -12,25 +12,20 @@
 
 namespace zxj::bench {
 
-class SilentDialogs : public Dialogs {
- public:
-  void inform(const std::string&) override {}
-  bool ask(const std::string&) override { return true; }
-};
-
 // A drawn weapon with a gem, bonuses and all three codes.
 inline const std::string WEAPON =
     "1310276" "0586" "0491" "500" "-012-000-007-000-000" "-000-020-000-000-000-000" "-100900";
 
 
 struct BenchGame {
-  SilentDialogs dialogs;
+  ScriptedAnswers answers{Answer::Yes};  // every question: 是
   SeededRandom random{1};
-  Game game{dialogs, random, std::filesystem::temp_directory_path()};
+  Game game{random, std::filesystem::temp_directory_path()};
   GameState& s = game.state();
 
   explicit BenchGame(std::filesystem::path dir = std::filesystem::temp_directory_path())
-      : game{dialogs, random, std::move(dir)} {
+      : game{random, std::move(dir)} {
+    game.setAnswerer(&answers);
     s.playerName = "铁匠";
     s.characterName = "剑侠客";
     s.gender = 'b';  // chars: a literal "b" draws GCC 12's false -Wrestrict (GCC bug 105329)

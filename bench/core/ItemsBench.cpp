@@ -20,8 +20,9 @@ BENCHMARK(BM_RefreshItemIcons);
 static void BM_ShowItemDescription(benchmark::State& st) {
   bench::BenchGame b;
   Screen& main = *b.game.screen("main");
+  Context ctx(b.game);
   for (auto _ : st) {
-    showItemDescription(b.game, main, PanelVariant::MainInventory, 3);
+    showItemDescription(ctx, main, PanelVariant::MainInventory, 3);
     benchmark::ClobberMemory();
   }
 }
@@ -32,8 +33,9 @@ static void BM_ShowGemDescription(benchmark::State& st) {
   bench::BenchGame b;
   b.s.inventory.set(21, gemText(7, 5));
   Screen& shop = *b.game.screen("shops");
+  Context ctx(b.game);
   for (auto _ : st) {
-    showItemDescription(b.game, shop, PanelVariant::Shop, 21);
+    showItemDescription(ctx, shop, PanelVariant::Shop, 21);
     benchmark::ClobberMemory();
   }
 }

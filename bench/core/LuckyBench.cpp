@@ -2,7 +2,6 @@
 
 #include "BenchGame.h"
 #include "luckywork/LuckyWork.h"
-#include "screens/Openers.h"
 
 using namespace zxj;
 
@@ -10,7 +9,7 @@ using namespace zxj;
 // labels, dispatched through the game as a click.
 static void BM_LuckyWorkStop(benchmark::State& st) {
   bench::BenchGame b;
-  openLuckyWork(b.game);
+  b.game.open(Route::LuckyWork);
   Control& button = b.game.screen("dagong")->at("Command1");
   const MouseEvent click{MouseKind::Click, MouseButton::Left, 0, 0};
   for (auto _ : st) {

@@ -4,7 +4,6 @@
 
 #include "BenchGame.h"
 #include "saves/SaveFile.h"
-#include "screens/Openers.h"
 
 using namespace zxj;
 

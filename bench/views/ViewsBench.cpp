@@ -20,21 +20,14 @@ namespace {
 
 using namespace zxj;
 
-// Every question answered No, every message dropped; nothing blocks.
-class SilentDialogs : public Dialogs {
- public:
-  void inform(const std::string&) override {}
-  bool ask(const std::string&) override { return false; }
-};
-
 std::filesystem::path localPath(const QString& dir) { return std::filesystem::path(QFile::encodeName(dir).toStdString()); }
 
 // A new game on the main window with a few things bought, pictures cached.
 struct Session {
   QTemporaryDir saves;
-  SilentDialogs dialogs;
+  ScriptedAnswers answers;  // every question: 否; no box opens
   SeededRandom random{20240601};
-  Game game{dialogs, random, localPath(saves.path())};
+  Game game{random, localPath(saves.path())};
   ui::GameHost host{game, localPath(QCoreApplication::applicationDirPath())};
   ui::Views views{host};
 
@@ -44,6 +37,7 @@ struct Session {
   }
 
   Session() {
+    game.setAnswerer(&answers);
     game.start();
     views.refresh();
     click("start", "Image2");

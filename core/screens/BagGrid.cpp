@@ -1,6 +1,5 @@
 #include "screens/BagGrid.h"
 
-#include "Game.h"
 #include "items/Inventory.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
@@ -27,7 +26,7 @@ void showBag(Screen& s, const GameState& st) {
   }
 }
 
-bool bagEvent(Game& g, Screen& view, PanelVariant v, int i, const MouseEvent& e) {
+bool bagEvent(Context& g, Screen& view, PanelVariant v, int i, const MouseEvent& e) {
   const bool left = e.button == MouseButton::Left;
   switch (e.kind) {
     case MouseKind::Click:
@@ -41,9 +40,9 @@ bool bagEvent(Game& g, Screen& view, PanelVariant v, int i, const MouseEvent& e)
   return false;
 }
 
-void BagScreen::sync(Game& g) { showBag(*this, g.state()); }
+void BagScreen::sync(Context& g) { showBag(*this, g.state()); }
 
-void discardFramed(Game& g, Screen& view) {
+void discardFramed(Context& g, Screen& view) {
   GameState& s = g.state();
   // Only the item the player sees framed goes: wearing an item or laying it
   // on the bench hides the frame, and the slot may hold something else then.

@@ -8,7 +8,7 @@
 #include "state/GameState.h"
 
 namespace zxj {
-class Game;
+class Context;
 
 // Three rows of eight: slot k in row (k − 1) ÷ 8 and column (k − 1) mod 8.
 struct BagLayout {
@@ -22,21 +22,21 @@ void showBag(Screen& s, const GameState& st);
 // A mouse event on bag picture i: a left click selects the slot and frames
 // it, a press shows the description panel and a release hides it. True for
 // a left double-click, which the screen answers itself.
-bool bagEvent(Game& g, Screen& view, PanelVariant v, int i, const MouseEvent& e);
+bool bagEvent(Context& g, Screen& view, PanelVariant v, int i, const MouseEvent& e);
 // The discard button of a screen with a bag: throws away the framed item.
-void discardFramed(Game& g, Screen& view);
+void discardFramed(Context& g, Screen& view);
 
 // A modal screen over the main window that shows the bag (the shop, the
 // crafting bench): its bag follows the state, its close box closes it.
 class BagScreen : public Screen {
  public:
   using Screen::Screen;
-  void onCloseBox(Game& g) override { close(g); }
-  void sync(Game& g) override;
+  Requests onCloseBox(Context& g) override { return close(g); }
+  void sync(Context& g) override;
 
  protected:
   // Image1, a right-button press on the background, or the close box.
-  virtual void close(Game& g) = 0;
+  virtual Requests close(Context& g) = 0;
 };
 
 }  // namespace zxj

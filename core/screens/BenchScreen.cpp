@@ -1,6 +1,5 @@
 #include "screens/BenchScreen.h"
 
-#include "Game.h"
 #include "crafting/Bench.h"
 #include "crafting/Forging.h"
 #include "crafting/Inlay.h"
@@ -10,7 +9,6 @@
 #include "screens/BagGrid.h"
 #include "screens/Colours.h"
 #include "screens/ItemPanel.h"
-#include "screens/Openers.h"
 
 namespace zxj {
 
@@ -88,7 +86,7 @@ void BenchScreen::setMessage(const BenchMessage& m) {
   if (m) at(C::Message).text = *m;
 }
 
-void BenchScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
+Requests BenchScreen::onMouse(Context& g, ControlId control, int index, const MouseEvent& e) {
   GameState& s = g.state();
   if (control == SharedControl::Bag) {
     if (bagEvent(g, *this, PanelVariant::Bench, index, e)) {
@@ -96,13 +94,10 @@ void BenchScreen::onMouse(Game& g, ControlId control, int index, const MouseEven
       setMessage(p.message);
       if (p.placed) hideFrame(*this);
     }
-    return;
+    return {};
   }
-  if (control == SharedControl::Background) {
-    if (isRightPress(e)) close(g);
-    return;
-  }
-  if (!isLeftClick(e)) return;
+  if (control == SharedControl::Background) return isRightPress(e) ? close(g) : Requests();
+  if (!isLeftClick(e)) return {};
   switch (C(control)) {
     case C::Slot1:
     case C::Slot2:
@@ -110,8 +105,7 @@ void BenchScreen::onMouse(Game& g, ControlId control, int index, const MouseEven
       returnFromBench(s, C(control) == C::Slot1 ? 1 : 2);
       break;
     case C::Close:
-      close(g);
-      break;
+      return close(g);
     case C::Discard:
       discardFramed(g, *this);
       break;
@@ -129,15 +123,16 @@ void BenchScreen::onMouse(Game& g, ControlId control, int index, const MouseEven
     default:
       break;
   }
+  return {};
 }
 
-void BenchScreen::close(Game& g) {
+Requests BenchScreen::close(Context& g) {
   releaseItem(*this);
-  g.hide(ID);
   returnBenchItems(g.state());
+  return Requests().close(ID);
 }
 
-void BenchScreen::sync(Game& g) {
+void BenchScreen::sync(Context& g) {
   BagScreen::sync(g);
   // Each bench slot shows its item's icon, or nothing while empty.
   const std::string* items[] = {&g.state().benchSlot1, &g.state().benchSlot2};
@@ -149,14 +144,12 @@ void BenchScreen::sync(Game& g) {
   }
 }
 
-void openBench(Game& g) {
-  BenchScreen& b = g.ensure<BenchScreen>();
+void BenchScreen::onOpen(Context& g, ScreenId, bool) {
   clearBench(g.state());
-  b.at(C::Message).text.clear();
-  hideFrame(b);
-  releaseItem(b);
-  b.restoreSize();
-  g.show(BenchScreen::ID, true);
+  at(C::Message).text.clear();
+  hideFrame(*this);
+  releaseItem(*this);
+  restoreSize();
 }
 
 }  // namespace zxj

@@ -30,12 +30,13 @@ class BenchScreen : public BagScreen {
   static constexpr ScreenId ID = ScreenId::Bench;
 
   BenchScreen();
-  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
-  void sync(Game& g) override;
+  Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
+  void sync(Context& g) override;
 
  protected:
   // Whatever lies on the bench goes back into the bag.
-  void close(Game& g) override;
+  Requests close(Context& g) override;
+  void onOpen(Context& g, ScreenId from, bool fresh) override;
 
  private:
   // Writes what a rule said into the message line hc_ms.

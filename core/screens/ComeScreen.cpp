@@ -1,6 +1,5 @@
 #include "screens/ComeScreen.h"
 
-#include "Game.h"
 #include "character/Animation.h"
 #include "character/Creation.h"
 #include "character/Figures.h"
@@ -8,7 +7,6 @@
 #include "screens/Colours.h"
 #include "screens/MainScreen.h"
 #include "screens/TitleScreen.h"
-#include "screens/Openers.h"
 #include "state/Catalogues.h"
 
 namespace zxj {
@@ -146,7 +144,7 @@ void ComeScreen::selectSect(GameState& s, int k) {
   s.creation->sectOption = k;
 }
 
-void ComeScreen::sync(Game& g) {
+void ComeScreen::sync(Context& g) {
   if (!g.state().creation) return;
   const CreationChoices& c = *g.state().creation;
   selectIn(C::Character, CHARACTER_COUNT, c.character);
@@ -176,8 +174,8 @@ void ComeScreen::sync(Game& g) {
   at(C::AnimationFile).text = animationFile(who->animationLetter, 0);
 }
 
-void ComeScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
-  if (!isLeftClick(e)) return;
+Requests ComeScreen::onMouse(Context& g, ControlId control, int index, const MouseEvent& e) {
+  if (!isLeftClick(e)) return {};
   switch (C(control)) {
     case C::Character:
       selectCharacter(g.state(), index);
@@ -188,63 +186,51 @@ void ComeScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent
     case C::SectOption:
       selectSect(g.state(), index);
       break;
-    case C::Confirm:
-      confirm(g);  // may discard this screen: nothing may follow it here
-      break;
-    case C::Cancel:
-      cancel(g);
-      break;
+    case C::Confirm: return confirm(g);
+    case C::Cancel: return Requests().open(Route::CreationCancel);
     default:
       break;
   }
+  return {};
 }
 
-void ComeScreen::onCloseBox(Game& g) { cancel(g); }
+Requests ComeScreen::onCloseBox(Context&) { return Requests().open(Route::CreationCancel); }
 
-void ComeScreen::confirm(Game& g) {
+Requests ComeScreen::confirm(Context& g) {
   const NameCheck checked = checkName(at(C::Name).text);
   if (!checked.name) {
-    g.inform(checked.refusal);
-    at(C::Name).text.clear();
-    return;
+    // The name box empties once the player has read why.
+    return Requests().inform(checked.refusal).then([](Context& g) {
+      if (ComeScreen* come = g.existing<ComeScreen>()) come->at(C::Name).text.clear();
+      return Requests();
+    });
   }
-  if (!g.state().creation) return;
+  if (!g.state().creation) return {};
   const CreationChoices& chosen = *g.state().creation;
   const auto who = characterByIndex(chosen.character);
-  if (!who || chosen.pet == 0 || chosen.sectOption == 0) return;
+  if (!who || chosen.pet == 0 || chosen.sectOption == 0) return {};
   NewCharacter c;
   c.character = chosen.character;
   c.pet = chosen.pet;
   c.sect = chosen.sects[static_cast<std::size_t>(chosen.sectOption - 1)];
   c.race = who->race;
   c.animationPath = animationFile(who->animationLetter, 0);
-  // The new game discards this screen; only local copies are used from here.
-  beginNewGame(g, c, *checked.name);
+  return beginNewGame(g, c, *checked.name);
 }
 
-void ComeScreen::cancel(Game& g) {
-  g.hide(ID);
-  g.show(ScreenId::Start, true);
+void ComeScreen::onOpen(Context& g, ScreenId, bool fresh) {
+  if (fresh) selectDefaults(g.state());
 }
 
-void beginNewGame(Game& g, const NewCharacter& c, const std::string& name) {
-  if (!characterByIndex(c.character)) return;
+Requests beginNewGame(Context& g, const NewCharacter& c, const std::string& name) {
+  if (!characterByIndex(c.character)) return {};
   startNewGame(g.state(), c, name);
   // The main window first, then the title screen whose list the new titles fill.
-  g.ensure<MainScreen>().showNewCharacter(c.character, c.pet);
-  g.ensure<TitleScreen>().showTitles(g.state());
-  g.setAnimation(c.animationPath);
-  g.discard(ComeScreen::ID);
+  g.screen<MainScreen>().showNewCharacter(c.character, c.pet);
+  g.screen<TitleScreen>().showTitles(g.state());
   g.state().creation.reset();
-  g.show(MainScreen::ID, false);
-}
-
-void openCreation(Game& g) {
-  const bool fresh = g.screen(ScreenId::Come) == nullptr;
-  g.ensure<ComeScreen>();
-  if (fresh) ComeScreen::selectDefaults(g.state());
-  g.hide(ScreenId::Start);
-  g.show(ScreenId::Come, true);
+  // The new game discards the creation screen.
+  return Requests().animate(c.animationPath).open(Route::Created);
 }
 
 }  // namespace zxj

@@ -33,11 +33,12 @@ class ComeScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Come;
   ComeScreen();
-  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
-  void onCloseBox(Game& g) override;
+  Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
+  Requests onCloseBox(Context& g) override;
+  void onOpen(Context& g, ScreenId from, bool fresh) override;
 
   // Everything the screen shows of the choices, from the game state.
-  void sync(Game& g) override;
+  void sync(Context& g) override;
 
   // First showing: character 1, pet 1 and sect option 1, as if clicked.
   static void selectDefaults(GameState& s);
@@ -46,9 +47,12 @@ class ComeScreen : public Screen {
   static void selectSect(GameState& s, int k);
 
  private:
-  void confirm(Game& g);
-  void cancel(Game& g);
+  Requests confirm(Context& g);
   void selectIn(ComeControl row, int count, int chosen);
 };
+
+struct NewCharacter;
+// A confirmed new character: the game reset and the main window shown.
+Requests beginNewGame(Context& g, const NewCharacter& c, const std::string& name);
 
 }  // namespace zxj

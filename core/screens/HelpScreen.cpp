@@ -1,8 +1,6 @@
 #include "screens/HelpScreen.h"
 
-#include "Game.h"
 #include "character/Bonus.h"
-#include "screens/Openers.h"
 
 namespace zxj {
 
@@ -92,23 +90,20 @@ HelpScreen::HelpScreen() : Screen(ID, NAMES) {
   add(credit("Label3", "祝您游戏愉快！", 5340));
 }
 
-void HelpScreen::onMouse(Game& g, ControlId control, int, const MouseEvent& e) {
+Requests HelpScreen::onMouse(Context& g, ControlId control, int, const MouseEvent& e) {
+  Requests r;
   const bool closesOnRight = control == SharedControl::Background || C(control) == C::Picture ||
                              C(control) == C::Credit1 || C(control) == C::Credit2;
-  if (isRightPress(e) && closesOnRight) {
-    g.hide(ID);
-    return;
-  }
-  if (!isLeftClick(e)) return;
+  if (isRightPress(e) && closesOnRight) return r.close(ID);
+  if (!isLeftClick(e)) return r;
   if (C(control) == C::Close) {
-    g.hide(ID);
+    r.close(ID);
   } else if (C(control) == C::Bonus) {
     helpBonus(g.state());
   }
+  return r;
 }
 
-void HelpScreen::onCloseBox(Game& g) { g.hide(ID); }
-
-void openHelp(Game& g) { g.show(ScreenId::Help, true); }
+Requests HelpScreen::onCloseBox(Context&) { return Requests().close(ID); }
 
 }  // namespace zxj

@@ -23,8 +23,8 @@ class HelpScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Help;
   HelpScreen();
-  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
-  void onCloseBox(Game& g) override;
+  Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
+  Requests onCloseBox(Context& g) override;
 };
 
 }  // namespace zxj

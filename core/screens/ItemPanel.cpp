@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Game.h"
 #include "items/Description.h"
 #include "items/PanelGeometry.h"
 #include "screens/Colours.h"
@@ -88,7 +87,7 @@ void addDescriptionPanel(Screen& s) {
   }
 }
 
-void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e) {
+void pressItem(Context& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e) {
   const std::string* item = describedItem(g.state(), v, slot);
   if (!item) return;
   const Control* pic = s.find(pictureOf(v), slot);
@@ -109,7 +108,7 @@ void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e
 
 void releaseItem(Screen& s) { setPanelVisible(s, false, 0); }
 
-void showItemDescription(Game& g, Screen& s, PanelVariant v, int slot) {
+void showItemDescription(Context& g, Screen& s, PanelVariant v, int slot) {
   const std::string* found = describedItem(g.state(), v, slot);
   const Control* back = s.find(SharedControl::PanelBack);
   Control* icon = s.find(SharedControl::PanelIcon);

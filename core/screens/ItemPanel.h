@@ -4,7 +4,7 @@
 #include "screens/Screen.h"
 
 namespace zxj {
-class Game;
+class Context;
 
 enum class PanelVariant { MainInventory, MainEquipment, Shop, Bench };
 
@@ -14,10 +14,10 @@ enum class PanelVariant { MainInventory, MainEquipment, Shop, Bench };
 // again at the end of a constructor is safe).
 void addDescriptionPanel(Screen& s);
 // A press on bag picture / worn picture `slot` of the screen: shows the panel.
-void pressItem(Game& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e);
+void pressItem(Context& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e);
 // The release: hides the panel.
 void releaseItem(Screen& s);
 // Fills the panel's texts and positions for the slot.
-void showItemDescription(Game& g, Screen& s, PanelVariant v, int slot);
+void showItemDescription(Context& g, Screen& s, PanelVariant v, int slot);
 
 }  // namespace zxj

@@ -1,9 +1,7 @@
 #include "screens/LuckyScreen.h"
 
-#include "Game.h"
 #include "luckywork/LuckyWork.h"
 #include "screens/Colours.h"
-#include "screens/Openers.h"
 
 namespace zxj {
 
@@ -68,28 +66,30 @@ void LuckyScreen::hideLights() {
   for (int i = 1; i <= LUCKY_ACTIVITIES; ++i) at(C::Light, i).visible = false;
 }
 
-void LuckyScreen::onMouse(Game& g, ControlId control, int, const MouseEvent& e) {
+Requests LuckyScreen::onMouse(Context& g, ControlId control, int, const MouseEvent& e) {
   if (C(control) == C::StartStop && isLeftClick(e)) {
     if (g.state().luckyRunning)
       stopRun(g);
     else
       startRun(g);
   } else if (C(control) == C::Close && isLeftClick(e)) {
-    g.hide(ID);
+    return Requests().close(ID);
   } else if (control == SharedControl::Background && isRightPress(e)) {
-    g.hide(ID);
+    return Requests().close(ID);
   }
+  return {};
 }
 
-void LuckyScreen::onCloseBox(Game& g) { g.hide(ID); }
+Requests LuckyScreen::onCloseBox(Context&) { return Requests().close(ID); }
 
-void LuckyScreen::onTick(Game& g, TimerId t) {
-  if (t != TimerId::LuckyLight) return;
+Requests LuckyScreen::onTick(Context& g, TimerId t) {
+  if (t != TimerId::LuckyLight) return {};
   hideLights();
   if (Control* c = find(C::Light, g.random().draw(LUCKY_ACTIVITIES))) c->visible = true;
+  return {};
 }
 
-void LuckyScreen::startRun(Game& g) {
+void LuckyScreen::startRun(Context& g) {
   at(C::Outcome1).text.clear();
   at(C::Outcome2).text.clear();
   if (!payLuckyWork(g.state())) {
@@ -101,7 +101,7 @@ void LuckyScreen::startRun(Game& g) {
   g.state().luckyRunning = true;
 }
 
-void LuckyScreen::stopRun(Game& g) {
+void LuckyScreen::stopRun(Context& g) {
   g.state().luckyRunning = false;
   timer(TimerId::LuckyLight)->running = false;
   hideLights();
@@ -118,13 +118,12 @@ void LuckyScreen::stopRun(Game& g) {
 
 // The button reads 停止 while a run is under way, also after the screen was
 // closed and opened again with its light stopped.
-void LuckyScreen::sync(Game& g) { setCaption(g.state().luckyRunning ? LUCKY_STOP : LUCKY_START); }
+void LuckyScreen::sync(Context& g) { setCaption(g.state().luckyRunning ? LUCKY_STOP : LUCKY_START); }
 
-void openLuckyWork(Game& g) {
-  auto& s = g.ensure<LuckyScreen>();
-  s.hideLights();
-  s.timer(TimerId::LuckyLight)->running = false;
-  g.show(ScreenId::Lucky, true);
+// Opened, the light stands still until 开始.
+void LuckyScreen::onOpen(Context&, ScreenId, bool) {
+  hideLights();
+  timer(TimerId::LuckyLight)->running = false;
 }
 
 }  // namespace zxj

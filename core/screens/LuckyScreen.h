@@ -18,16 +18,17 @@ class LuckyScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Lucky;
   LuckyScreen();
-  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
-  void onTick(Game& g, TimerId timer) override;
-  void onCloseBox(Game& g) override;
-  void sync(Game& g) override;
+  Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
+  Requests onTick(Context& g, TimerId timer) override;
+  Requests onCloseBox(Context& g) override;
+  void onOpen(Context& g, ScreenId from, bool fresh) override;
+  void sync(Context& g) override;
 
   void hideLights();
 
  private:
-  void startRun(Game& g);
-  void stopRun(Game& g);
+  void startRun(Context& g);
+  void stopRun(Context& g);
   void setCaption(const std::string& caption);
 };
 

@@ -1,6 +1,5 @@
 #include "screens/MainScreen.h"
 
-#include "Game.h"
 #include "character/Points.h"
 #include "character/Regeneration.h"
 #include "items/Inventory.h"
@@ -9,7 +8,6 @@
 #include "screens/BagGrid.h"
 #include "screens/Colours.h"
 #include "screens/MainTexts.h"
-#include "screens/Openers.h"
 
 namespace zxj {
 
@@ -114,7 +112,7 @@ MainScreen::MainScreen() : Screen(ID, MAIN_CONTROL_NAMES) {
   addDescriptionPanel(*this);
 }
 
-void MainScreen::onPointButton(Game& g, bool add, int i, const MouseEvent& e) {
+Requests MainScreen::onPointButton(Context& g, bool add, int i, const MouseEvent& e) {
   const PointButton key{add, i};
   Timer* t = timer(add ? TimerId::PointAdd : TimerId::PointRemove);
   switch (e.kind) {
@@ -122,109 +120,80 @@ void MainScreen::onPointButton(Game& g, bool add, int i, const MouseEvent& e) {
       refusedPress_.reset();
       if (anythingWorn(g.state())) {
         refusedPress_ = key;
-        g.inform(POINTS_WHILE_WORN);
-        return;
+        return Requests().inform(POINTS_WHILE_WORN);
       }
       (add ? addAttrIndex : removeAttrIndex) = i;
       if (t) t->running = true;
-      return;
+      return {};
     case MouseKind::Release:
       if (t) t->running = false;
-      return;
+      return {};
     case MouseKind::Click: {
-      if (e.button != MouseButton::Left) return;
+      if (e.button != MouseButton::Left) return {};
       // A refused press already told the player; its click stays silent.
       const bool told = refusedPress_ == key;
       refusedPress_.reset();
-      if (anythingWorn(g.state())) {
-        if (!told) g.inform(POINTS_WHILE_WORN);
-        return;
-      }
+      if (anythingWorn(g.state())) return told ? Requests() : Requests().inform(POINTS_WHILE_WORN);
       (add ? addAttrIndex : removeAttrIndex) = i;
       if (add)
         addPointStep(g.state(), i);
       else
         removePointStep(g.state(), i);
-      return;
+      return {};
     }
     case MouseKind::DblClick:
-      return;
+      return {};
   }
+  return {};
 }
 
-void MainScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
-  if (C(control) == C::AddPoint || C(control) == C::RemovePoint) {
-    onPointButton(g, C(control) == C::AddPoint, index, e);
-    return;
-  }
+Requests MainScreen::onMouse(Context& g, ControlId control, int index, const MouseEvent& e) {
+  if (C(control) == C::AddPoint || C(control) == C::RemovePoint)
+    return onPointButton(g, C(control) == C::AddPoint, index, e);
   refusedPress_.reset();
 
   if (control == SharedControl::Bag) {
-    if (bagEvent(g, *this, PanelVariant::MainInventory, index, e)) {
-      const ItemMove m = wearItem(g.state(), index);
-      // The frame named a slot whose item has just moved.
-      if (m.moved) hideFrame(*this);
-      showItemMove(g, m);
-    }
-    return;
+    if (!bagEvent(g, *this, PanelVariant::MainInventory, index, e)) return {};
+    const ItemMove m = wearItem(g.state(), index);
+    // The frame named a slot whose item has just moved.
+    if (m.moved) hideFrame(*this);
+    return itemMoveShown(m);
   }
   if (control == SharedControl::Worn) {
     switch (e.kind) {
       case MouseKind::Click: break;
       case MouseKind::DblClick:
-        if (e.button == MouseButton::Left) showItemMove(g, takeOffItem(g.state(), index));
+        if (e.button == MouseButton::Left) return itemMoveShown(takeOffItem(g.state(), index));
         break;
       case MouseKind::Press: pressItem(g, *this, PanelVariant::MainEquipment, index, e); break;
       case MouseKind::Release: releaseItem(*this); break;
     }
-    return;
+    return {};
   }
 
-  if (!isLeftClick(e)) return;
+  Requests r;
+  if (!isLeftClick(e)) return r;
+  auto open = [](Route to) { return [to](Context&) { return Requests().open(to); }; };
   switch (C(control)) {
-    case C::Shop:
-      openShop(g);
-      break;
-    case C::Bench:
-      openBench(g);
-      break;
-    case C::Discard:
-      discardFramed(g, *this);
-      break;
-    case C::Help:
-      openHelp(g);
-      break;
-    case C::LuckyWork:
-      openLuckyWork(g);
-      break;
-    case C::Titles:
-      openTitles(g);
-      break;
+    case C::Shop: return r.open(Route::Shop);
+    case C::Bench: return r.open(Route::Bench);
+    case C::Discard: discardFramed(g, *this); return r;
+    case C::Help: return r.open(Route::Help);
+    case C::LuckyWork: return r.open(Route::LuckyWork);
+    case C::Titles: return r.open(Route::Titles);
     case C::CommitPoints:
-      if (const std::string refusal = commitPoints(g.state()); !refusal.empty()) g.inform(refusal);
-      break;
-    case C::Save:
-      openSaveScreen(g);
-      break;
-    case C::Load:
-      if (g.ask(LOAD_QUESTION)) openLoadFromMain(g);
-      break;
-    case C::Restart:
-      if (g.ask(RESTART_QUESTION)) {
-        g.hide(ScreenId::Main);
-        g.show(ScreenId::Start, false);
-      }
-      break;
+      if (const std::string refusal = commitPoints(g.state()); !refusal.empty()) r.inform(refusal);
+      return r;
+    case C::Save: return r.open(Route::Save);
+    case C::Load: return r.ask(LOAD_QUESTION, open(Route::Load));
+    case C::Restart: return r.ask(RESTART_QUESTION, open(Route::Restart));
     case C::Exit:
-    case C::Close:
-      if (g.ask(QUIT_QUESTION)) g.quit();
-      break;
-    default:
-      break;
+    case C::Close: return r.ask(QUIT_QUESTION, [](Context&) { return Requests().quit(); });
+    default: return r;
   }
 }
 
-void MainScreen::onTick(Game& g, TimerId timer) {
+Requests MainScreen::onTick(Context& g, TimerId timer) {
   switch (timer) {
     case TimerId::Regeneration:
       regenerationTick(g.state());
@@ -238,13 +207,17 @@ void MainScreen::onTick(Game& g, TimerId timer) {
     default:
       break;
   }
+  return {};
 }
 
-void MainScreen::onCloseBox(Game& g) { g.quit(); }
+Requests MainScreen::onCloseBox(Context&) { return Requests().quit(); }
 
-void MainScreen::showItemMove(Game& g, const ItemMove& m) {
-  if (!m.message.empty()) g.inform(m.message);
-  if (m.animation) g.setAnimation(*m.animation);
+// The message first; the figure changes once it is closed.
+Requests MainScreen::itemMoveShown(const ItemMove& m) {
+  Requests r;
+  if (!m.message.empty()) r.inform(m.message);
+  if (m.animation) r.animate(*m.animation);
+  return r;
 }
 
 void MainScreen::showLoadedCharacter(int character) {
@@ -261,7 +234,7 @@ void MainScreen::showNewCharacter(int character, int pet) {
   restoreSize();
 }
 
-void MainScreen::sync(Game& g) {
+void MainScreen::sync(Context& g) {
   const MainTexts d = mainTexts(g.state());
   caption = d.caption;
   for (const auto& l : MAIN_TEXT_LABELS) at(l.control).text = d.*l.text;

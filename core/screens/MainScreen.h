@@ -14,10 +14,10 @@ class MainScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Main;
   MainScreen();
-  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
-  void onTick(Game& g, TimerId timer) override;
-  void onCloseBox(Game& g) override;
-  void sync(Game& g) override;
+  Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
+  Requests onTick(Context& g, TimerId timer) override;
+  Requests onCloseBox(Context& g) override;
+  void sync(Context& g) override;
 
   // A loaded game's character: its portrait, and no selection frame.
   void showLoadedCharacter(int character);
@@ -29,8 +29,8 @@ class MainScreen : public Screen {
   int removeAttrIndex = 1;
 
  private:
-  void onPointButton(Game& g, bool add, int i, const MouseEvent& e);
-  void showItemMove(Game& g, const ItemMove& m);
+  Requests onPointButton(Context& g, bool add, int i, const MouseEvent& e);
+  static Requests itemMoveShown(const ItemMove& m);
   // The point button whose press was refused; its click stays silent.
   struct PointButton {
     bool add = false;

@@ -10,11 +10,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "screens/Context.h"
+#include "screens/Requests.h"
 #include "screens/ScreenTable.h"
 
 namespace zxj {
-
-class Game;
 
 enum class ControlKind {
   Label,      // text
@@ -201,14 +201,18 @@ class Screen {
   // The name of an identity on this screen; "" when it has none.
   std::string_view nameOf(ControlId id) const;
 
-  // Handlers; the Game calls them only while the screen may take input.
-  virtual void onMouse(Game&, ControlId /*control*/, int /*index*/, const MouseEvent&) {}
-  virtual void onTick(Game&, TimerId) {}
+  // Handlers; the Game calls them only while the screen may take input,
+  // and carries out what they return.
+  virtual Requests onMouse(Context&, ControlId /*control*/, int /*index*/, const MouseEvent&) { return {}; }
+  virtual Requests onTick(Context&, TimerId) { return {}; }
   // The window's own close box.
-  virtual void onCloseBox(Game&) {}
+  virtual Requests onCloseBox(Context&) { return {}; }
+  // The screen is about to show, opened from `from`; `fresh` when it has
+  // just been created.
+  virtual void onOpen(Context&, ScreenId /*from*/, bool /*fresh*/) {}
   // Brings the controls that follow from GameState up to date before a
   // redraw.
-  virtual void sync(Game&) {}
+  virtual void sync(Context&) {}
 
  private:
   std::string name_;

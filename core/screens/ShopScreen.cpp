@@ -1,11 +1,9 @@
 #include "screens/ShopScreen.h"
 
-#include "Game.h"
 #include "items/Shop.h"
 #include "screens/BagGrid.h"
 #include "screens/Colours.h"
 #include "screens/ItemPanel.h"
-#include "screens/Openers.h"
 
 namespace zxj {
 
@@ -66,16 +64,13 @@ ShopScreen::ShopScreen() : BagScreen(ID, NAMES) {
   addDescriptionPanel(*this);
 }
 
-void ShopScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
+Requests ShopScreen::onMouse(Context& g, ControlId control, int index, const MouseEvent& e) {
   if (control == SharedControl::Bag) {
     bagEvent(g, *this, PanelVariant::Shop, index, e);
-    return;
+    return {};
   }
-  if (control == SharedControl::Background) {
-    if (isRightPress(e)) close(g);
-    return;
-  }
-  if (!isLeftClick(e)) return;
+  if (control == SharedControl::Background) return isRightPress(e) ? close(g) : Requests();
+  if (!isLeftClick(e)) return {};
   switch (C(control)) {
     case C::Wares:
       if (const ShopEntry* entry = chooseShopEntry(g.state(), index)) {
@@ -96,28 +91,26 @@ void ShopScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent
       discardFramed(g, *this);
       break;
     case C::Close:
-      close(g);
-      break;
+      return close(g);
     default:
       break;
   }
+  return {};
 }
 
-void ShopScreen::close(Game& g) {
+Requests ShopScreen::close(Context&) {
   releaseItem(*this);
-  g.hide(ID);
+  return Requests().close(ID);
 }
 
-void openShop(Game& g) {
-  ShopScreen& shop = g.ensure<ShopScreen>();
+void ShopScreen::onOpen(Context& g, ScreenId, bool) {
   // The money label is written here and after a purchase only.
-  setText(shop, C::Price, "单价：");
-  setText(shop, C::Money, shopMoneyText(g.state().money));
-  setText(shop, C::Description, "");
-  hideFrame(shop);
+  setText(*this, C::Price, "单价：");
+  setText(*this, C::Money, shopMoneyText(g.state().money));
+  setText(*this, C::Description, "");
+  hideFrame(*this);
   g.state().selectedSlot = 0;
-  shop.restoreSize();
-  g.show(ShopScreen::ID, true);
+  restoreSize();
 }
 
 }  // namespace zxj

@@ -23,11 +23,12 @@ class ShopScreen : public BagScreen {
   static constexpr ScreenId ID = ScreenId::Shop;
 
   ShopScreen();
-  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
+  Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
 
  protected:
   // Back to the main window; the shop's texts stay for the next opening.
-  void close(Game& g) override;
+  Requests close(Context& g) override;
+  void onOpen(Context& g, ScreenId from, bool fresh) override;
 };
 
 }  // namespace zxj

@@ -1,11 +1,9 @@
 #include "screens/SlotScreens.h"
 
-#include "Game.h"
 #include "saves/LoadedGame.h"
 #include "saves/SaveFile.h"
 #include "screens/Colours.h"
 #include "screens/MainScreen.h"
-#include "screens/Openers.h"
 #include "state/Catalogues.h"
 
 namespace zxj {
@@ -36,12 +34,12 @@ constexpr ControlName LOAD_NAMES[] = {
     {C::Slot, "savenums"}, {C::SlotCaption, "slotname"}, {C::Action, "load"}, {C::Cancel, "Image2"}, {C::Close, "Image1"},
 };
 
-int16_t& slotVariable(Game& g, const Screen& s) {
+int16_t& slotVariable(Context& g, const Screen& s) {
   return s.name() == screenInfo(ScreenId::Save).name ? g.state().saveSlot : g.state().loadSlot;
 }
 
 // Picking slot i: the green frame goes round its picture.
-void pickSlot(Game& g, Screen& s, int i) {
+void pickSlot(Context& g, Screen& s, int i) {
   const Control* slot = s.find(C::Slot, i);
   if (!slot) return;
   drawFrame(s, *slot);
@@ -49,62 +47,48 @@ void pickSlot(Game& g, Screen& s, int i) {
 }
 
 
-void closeSaveScreen(Game& g) { g.hide(ScreenId::Save); }
+Requests closeSaveScreen(Context&) { return Requests().close(ScreenId::Save); }
 
 // Closing the load screen without loading always leads to the start screen.
-void closeLoadScreen(Game& g) {
-  g.hide(ScreenId::Load);
-  g.show(ScreenId::Start, true);
+Requests closeLoadScreen(Context&) { return Requests().open(Route::LoadLeft); }
+
+Requests saveGame(Context& g) {
+  if (g.state().saveSlot == 0) return {};
+  return Requests().ask(ASK_SAVE, [](Context& g) {
+    if (!writeSaveFile(g.dataDir(), g.state().saveSlot, g.state())) return Requests().inform(SAVE_FAILED);
+    return closeSaveScreen(g);
+  });
 }
 
-void saveGame(Game& g) {
-  const int slot = g.state().saveSlot;
-  if (slot == 0) return;
-  if (!g.ask(ASK_SAVE)) return;
-  if (!writeSaveFile(g.dataDir(), slot, g.state())) {
-    g.inform(SAVE_FAILED);
-    return;
-  }
-  closeSaveScreen(g);
-}
-
-void loadGame(Game& g) {
-  const int slot = g.state().loadSlot;
-  if (slot == 0) return;
-  if (!g.ask(ASK_LOAD)) return;
-  // The whole line is checked before anything of the game changes.
-  auto line = readSaveLine(g.dataDir(), slot, MissingRetry::Once);
-  auto record = line ? parseSaveLine(*line) : std::nullopt;
-  if (!record) {
-    g.inform(LOAD_FAILED);
-    return;
-  }
-  applyRecord(*record, g.state());
-  const auto animation = settleLoadedGame(g.state(), record->characterNumber);
-  g.ensure<MainScreen>().showLoadedCharacter(record->characterNumber);
-  if (animation) g.setAnimation(*animation);
-  g.hide(ScreenId::Load);
-  g.show(ScreenId::Main, false);
+Requests loadGame(Context& g) {
+  if (g.state().loadSlot == 0) return {};
+  return Requests().ask(ASK_LOAD, [](Context& g) {
+    // The whole line is checked before anything of the game changes.
+    auto line = readSaveLine(g.dataDir(), g.state().loadSlot, MissingRetry::Once);
+    auto record = line ? parseSaveLine(*line) : std::nullopt;
+    if (!record) return Requests().inform(LOAD_FAILED);
+    applyRecord(*record, g.state());
+    const auto animation = settleLoadedGame(g.state(), record->characterNumber);
+    g.screen<MainScreen>().showLoadedCharacter(record->characterNumber);
+    Requests r;
+    if (animation) r.animate(*animation);
+    return r.open(Route::Loaded);
+  });
 }
 
 // A left click on a slot picks it, on the action button acts, on the close
 // mark or 取消 closes.
-void slotEvent(Game& g, Screen& s, ControlId control, int index, const MouseEvent& e, void (*act)(Game&),
-               void (*close)(Game&)) {
-  if (!isLeftClick(e)) return;
+Requests slotEvent(Context& g, Screen& s, ControlId control, int index, const MouseEvent& e,
+                   Requests (*act)(Context&), Requests (*close)(Context&)) {
+  if (!isLeftClick(e)) return {};
   switch (C(control)) {
     case C::Slot:
       pickSlot(g, s, index);
-      break;
-    case C::Action:
-      act(g);
-      break;
+      return {};
+    case C::Action: return act(g);
     case C::Close:
-    case C::Cancel:
-      close(g);
-      break;
-    default:
-      break;
+    case C::Cancel: return close(g);
+    default: return {};
   }
 }
 
@@ -135,23 +119,23 @@ SlotScreen::SlotScreen(ScreenId id, std::span<const ControlName> names, const st
 
 SaveScreen::SaveScreen() : SlotScreen(ID, SAVE_NAMES, "储存") {}
 
-void SaveScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
+Requests SaveScreen::onMouse(Context& g, ControlId control, int index, const MouseEvent& e) {
   // The save screen also closes on a right-button press on its background.
-  if (control == SharedControl::Background && isRightPress(e)) closeSaveScreen(g);
-  else slotEvent(g, *this, control, index, e, saveGame, closeSaveScreen);
+  if (control == SharedControl::Background && isRightPress(e)) return closeSaveScreen(g);
+  return slotEvent(g, *this, control, index, e, saveGame, closeSaveScreen);
 }
 
-void SaveScreen::onCloseBox(Game& g) { closeSaveScreen(g); }
+Requests SaveScreen::onCloseBox(Context& g) { return closeSaveScreen(g); }
 
 LoadScreen::LoadScreen() : SlotScreen(ID, LOAD_NAMES, "读取") {}
 
-void LoadScreen::onMouse(Game& g, ControlId control, int index, const MouseEvent& e) {
-  slotEvent(g, *this, control, index, e, loadGame, closeLoadScreen);
+Requests LoadScreen::onMouse(Context& g, ControlId control, int index, const MouseEvent& e) {
+  return slotEvent(g, *this, control, index, e, loadGame, closeLoadScreen);
 }
 
-void LoadScreen::onCloseBox(Game& g) { closeLoadScreen(g); }
+Requests LoadScreen::onCloseBox(Context& g) { return closeLoadScreen(g); }
 
-void prepareSlotScreen(Game& g, Screen& s, std::size_t bound) {
+void prepareSlotScreen(Context& g, Screen& s, std::size_t bound) {
   hideFrame(s);
   s.restoreSize();
   slotVariable(g, s) = 0;
@@ -163,21 +147,11 @@ void prepareSlotScreen(Game& g, Screen& s, std::size_t bound) {
   }
 }
 
-void openSaveScreen(Game& g) {
-  prepareSlotScreen(g, g.ensure(ScreenId::Save), RECORD_BOUND);
-  g.show(ScreenId::Save, true);
-}
-
-void openLoadFromMain(Game& g) {
-  prepareSlotScreen(g, g.ensure(ScreenId::Load), RECORD_BOUND_FROM_MAIN);
-  g.hide(ScreenId::Main);
-  g.show(ScreenId::Load, true);
-}
-
-void openLoadFromStart(Game& g) {
-  prepareSlotScreen(g, g.ensure(ScreenId::Load), RECORD_BOUND);
-  g.hide(ScreenId::Start);
-  g.show(ScreenId::Load, true);
+// Opened from the main window, the load screen counts a longer line as a
+// record than it does from the start screen.
+void SlotScreen::onOpen(Context& g, ScreenId from, bool) {
+  const bool fromMain = name() == screenInfo(ScreenId::Load).name && from == ScreenId::Main;
+  prepareSlotScreen(g, *this, fromMain ? RECORD_BOUND_FROM_MAIN : RECORD_BOUND);
 }
 
 }  // namespace zxj

@@ -21,28 +21,29 @@ class SlotScreen : public Screen {
   // `names` is the screen's table (its action button is `save` or `load`)
   // and `word` the word on that button.
   SlotScreen(ScreenId id, std::span<const ControlName> names, const std::string& word);
+  void onOpen(Context& g, ScreenId from, bool fresh) override;
 };
 
 class SaveScreen : public SlotScreen {
  public:
   static constexpr ScreenId ID = ScreenId::Save;
   SaveScreen();
-  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
-  void onCloseBox(Game& g) override;
+  Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
+  Requests onCloseBox(Context& g) override;
 };
 
 class LoadScreen : public SlotScreen {
  public:
   static constexpr ScreenId ID = ScreenId::Load;
   LoadScreen();
-  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
-  void onCloseBox(Game& g) override;
+  Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
+  Requests onCloseBox(Context& g) override;
 };
 
 // Readies a slot screen before it is shown: frame hidden, size reset, its
 // slot variable (saveSlot or loadSlot) 0, and each slot picture "have_r" when
 // the slot file holds a line of a record's length up to `bound`, else
 // "none_r".
-void prepareSlotScreen(Game& g, Screen& s, std::size_t bound);
+void prepareSlotScreen(Context& g, Screen& s, std::size_t bound);
 
 }  // namespace zxj

@@ -1,7 +1,5 @@
 #include "screens/StartScreen.h"
 
-#include "Game.h"
-#include "screens/Openers.h"
 
 namespace zxj {
 
@@ -21,23 +19,17 @@ StartScreen::StartScreen() : Screen(ID, NAMES) {
   }
 }
 
-void StartScreen::onMouse(Game& g, ControlId control, int, const MouseEvent& e) {
-  if (!isLeftClick(e)) return;
+Requests StartScreen::onMouse(Context&, ControlId control, int, const MouseEvent& e) {
+  Requests r;
+  if (!isLeftClick(e)) return r;
   switch (C(control)) {
-    case C::NewGame:
-      openCreation(g);
-      break;
-    case C::Continue:
-      openLoadFromStart(g);
-      break;
-    case C::Quit:
-      g.quit();
-      break;
-    default:
-      break;
+    case C::NewGame: return r.open(Route::NewGame);
+    case C::Continue: return r.open(Route::Continue);
+    case C::Quit: return r.quit();
+    default: return r;
   }
 }
 
-void StartScreen::onCloseBox(Game& g) { g.quit(); }
+Requests StartScreen::onCloseBox(Context&) { return Requests().quit(); }
 
 }  // namespace zxj

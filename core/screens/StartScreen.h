@@ -14,8 +14,8 @@ class StartScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Start;
   StartScreen();
-  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
-  void onCloseBox(Game& g) override;
+  Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
+  Requests onCloseBox(Context& g) override;
 };
 
 }  // namespace zxj

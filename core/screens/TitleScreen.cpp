@@ -1,9 +1,7 @@
 #include "screens/TitleScreen.h"
 
-#include "Game.h"
 #include "character/Titles.h"
 #include "state/Catalogues.h"
-#include "screens/Openers.h"
 
 namespace zxj {
 
@@ -25,8 +23,9 @@ TitleScreen::TitleScreen() : Screen(ID, NAMES) {
   add(makePicture("Image2", -1, "btn:关闭", 2280, 2880, 1200, 330));
 }
 
-void TitleScreen::onMouse(Game& g, ControlId control, int, const MouseEvent& e) {
-  if (e.button != MouseButton::Left) return;
+Requests TitleScreen::onMouse(Context& g, ControlId control, int, const MouseEvent& e) {
+  Requests r;
+  if (e.button != MouseButton::Left) return r;
   const bool click = e.kind == MouseKind::Click;
   switch (C(control)) {
     case C::List:
@@ -39,14 +38,15 @@ void TitleScreen::onMouse(Game& g, ControlId control, int, const MouseEvent& e) 
       if (click) hideTitle(g.state());
       break;
     case C::Close:
-      if (click) g.hide(ID);
+      if (click) r.close(ID);
       break;
     default:
       break;
   }
+  return r;
 }
 
-void TitleScreen::onCloseBox(Game& g) { g.hide(ID); }
+Requests TitleScreen::onCloseBox(Context&) { return Requests().close(ID); }
 
 void TitleScreen::showTitles(const GameState& s) {
   Control& list = at(C::List);
@@ -54,7 +54,5 @@ void TitleScreen::showTitles(const GameState& s) {
   list.selectedRow = -1;
   for (int i = 1; i <= TITLE_COUNT; ++i) list.rows.push_back(s.titles.get(i, ""));
 }
-
-void openTitles(Game& g) { g.show(ScreenId::Titles, true); }
 
 }  // namespace zxj

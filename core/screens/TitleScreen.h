@@ -16,8 +16,8 @@ class TitleScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Titles;
   TitleScreen();
-  void onMouse(Game& g, ControlId control, int index, const MouseEvent& e) override;
-  void onCloseBox(Game& g) override;
+  Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
+  Requests onCloseBox(Context& g) override;
   // A new character's titles fill the list; nothing is selected.
   void showTitles(const GameState& s);
 };

@@ -24,11 +24,6 @@ const QByteArray TINY_GIF = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
 // Says Yes to every question.
-class YesDialogs : public zxj::Dialogs {
- public:
-  void inform(const std::string&) override {}
-  bool ask(const std::string&) override { return true; }
-};
 
 namespace fs = std::filesystem;
 
@@ -226,9 +221,10 @@ class DataFoldersTest : public QObject {
     const QString user = root.path() + "/home/zhuxingji";
     const DataFolders d = locate(root.path() + "/bin", user);
 
-    YesDialogs dialogs;
+    zxj::ScriptedAnswers answers{zxj::Answer::Yes};
     zxj::ScriptedRandom random{7};
-    zxj::Game game(dialogs, random, d.saves);
+    zxj::Game game(random, d.saves);
+    game.setAnswerer(&answers);
     zxj::ui::GameHost host(game, d.assets);
     zxj::ui::Views views(host);
     auto click = [&](const std::string& screen, const std::string& control, int index = -1) {

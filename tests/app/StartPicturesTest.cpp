@@ -12,16 +12,6 @@
 
 using namespace zxj;
 
-namespace {
-
-class NoDialogs : public Dialogs {
- public:
-  void inform(const std::string&) override {}
-  bool ask(const std::string&) override { return false; }
-};
-
-}  // namespace
-
 class StartPicturesTest : public QObject {
   Q_OBJECT
  private slots:
@@ -39,9 +29,9 @@ class StartPicturesTest : public QObject {
   void startWindowTakesThem() {
     app::prepareStartPictures();
     QTemporaryDir dir;
-    NoDialogs dialogs;
+
     ScriptedRandom random;
-    Game game(dialogs, random, std::filesystem::path(dir.path().toStdString()));
+    Game game(random, std::filesystem::path(dir.path().toStdString()));
     ui::Views views(game);
     game.start();
     views.refresh();

@@ -183,7 +183,7 @@ TEST_F(CharacterPoints, TakingTheItemOffLiftsTheRefusal) {
 
 TEST_F(CharacterPoints, RedLabelsSurviveANewGame) {
   t.click("main", "point1", 2);
-  t.dialogs.answers = {true};
+  t.answers.queue = {Answer::Yes};
   t.click("main", "restart");
   newGame(t, 1, 1, "next");
   EXPECT_EQ(label(2), "165");

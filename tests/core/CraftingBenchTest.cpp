@@ -132,7 +132,7 @@ TEST_P(BenchClosing, ClosingWithOneOrNoItemIsHarmless) {
   GetParam().close(t);
   EXPECT_EQ(s.inventory.get(1, ""), gemText(7, 1));
   EXPECT_EQ(itemsInBag(), 3);
-  openBench(g);
+  g.open(Route::Bench);
   GetParam().close(t);
   EXPECT_EQ(itemsInBag(), 3);
 }
@@ -159,7 +159,7 @@ TEST_F(BenchScreenTest, ReopeningShowsAnEmptyBenchAndMessage) {
   click("makegoods");
   EXPECT_EQ(message(), "材料不全！");
   click("Image1");
-  openBench(g);
+  g.open(Route::Bench);
   EXPECT_EQ(message(), "");
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
   EXPECT_EQ(s.inventory.get(1, ""), bookText(44));
@@ -179,7 +179,7 @@ TEST_F(BenchTest, PlacingAnAdornedItemNamesItsGems) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
-    openBench(g);
+    g.open(Route::Bench);
     s.inventory.set(4, equipmentText(16, 1, 2, c.gem1, c.gem2, 561, 483));
     s.inventory.set(6, gemText(3, 4));
     dblclick(6);  // a gem says nothing

@@ -43,7 +43,7 @@ TEST_F(Inlay, TwoGemKindsThenTheThirdRefusedAndTheFirstAgain) {
   EXPECT_EQ(s.benchSlot1, w);
   EXPECT_EQ(s.benchSlot2, gemText(5, 3));
   click("Image1");
-  openBench(g);
+  g.open(Route::Bench);
   s.inventory.fill("");
 
   inlay(w, gemText(7, 3));
@@ -125,7 +125,7 @@ TEST_F(Inlay, GemsASlotKindDoesNotTakeAreRefusedWithItsText) {
       EXPECT_EQ(message(), r.refusal);
       EXPECT_EQ(s.benchSlot1, item);
       click("Image1");
-      openBench(g);
+      g.open(Route::Bench);
       s.inventory.fill("");
     }
   }
@@ -185,7 +185,7 @@ TEST_F(Inlay, TwentyInlaysFillTheItemToItsLimit) {
     inlay(item, gemText(run.digit, 20));
     EXPECT_EQ(message(), "宝石等级应大于武器或装备的锻炼等级！");
     click("Image1");
-    openBench(g);
+    g.open(Route::Bench);
     s.inventory.fill("");
   }
 }

@@ -7,7 +7,6 @@
 #include "TestGame.h"
 #include "crafting/Bench.h"
 #include "items/ItemCode.h"
-#include "screens/Openers.h"
 
 namespace zxj::testing {
 
@@ -43,7 +42,7 @@ class BenchTest : public ::testing::Test {
     s.equipment.fill(EMPTY_EQUIPMENT);
     g.ensure(ScreenId::Main);
     g.show(ScreenId::Main, false);
-    openBench(g);
+    g.open(Route::Bench);
   }
   std::string message() { return t.control("hecheng", "hc_ms").text; }
   // Puts items straight onto the bench, as placing would have.

@@ -6,7 +6,6 @@
 #include "items/Description.h"
 #include "items/PanelGeometry.h"
 #include "screens/ItemPanel.h"
-#include "screens/Openers.h"
 
 using namespace zxj;
 using namespace zxj::testing;
@@ -238,7 +237,7 @@ TEST_F(Panel, EffectThreeIsSpeltDifferentlyInTheShop) {
   ASSERT_EQ(t.press("main", "playergoods", 4), "");
   EXPECT_EQ(line(8).text, "无级别限制");
   ASSERT_EQ(t.release("main", "playergoods", 4), "");
-  openShop(t.game);
+  t.game.open(Route::Shop);
   ASSERT_EQ(t.press("shops", "playergoods", 4), "");
   EXPECT_EQ(line(8, "shops").text, "无极别限制");
   EXPECT_EQ(line(0, "shops").text, "金玉双环");
@@ -385,7 +384,7 @@ TEST_F(Panel, TheShopAndTheBenchKeepThePanelInsideTheWindow) {
   s().inventory.set(24, makeBoughtItem(50));
   t.game.refresh();
   for (const char* screen : {"shops", "hecheng"}) {
-    if (std::string(screen) == "shops") openShop(t.game); else ASSERT_EQ(t.click("main", "make"), "");
+    if (std::string(screen) == "shops") t.game.open(Route::Shop); else ASSERT_EQ(t.click("main", "make"), "");
     for (int slot : {8, 24}) {
       SCOPED_TRACE(std::string(screen) + " " + std::to_string(slot));
       ASSERT_EQ(t.press(screen, "playergoods", slot, 700, 700), "");

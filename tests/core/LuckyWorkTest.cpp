@@ -4,7 +4,6 @@
 
 #include "TestGame.h"
 #include "luckywork/LuckyWork.h"
-#include "screens/Openers.h"
 #include "screens/MainTexts.h"
 
 namespace zxj {
@@ -24,7 +23,7 @@ struct Lucky : ::testing::Test {
     g.state().stamina = 200;
     g.game.ensure(ScreenId::Main);
     g.game.show(ScreenId::Main, false);
-    openLuckyWork(g.game);
+    g.game.open(Route::LuckyWork);
   }
   Control& c(const std::string& name, int i = -1) { return g.control("dagong", name, i); }
   bool jisiRunning() { return g.game.screen("dagong")->timer("jisi")->running; }
@@ -212,7 +211,7 @@ TEST_F(Lucky, ClosingMidRunThenStoppingAfterReopeningCostsNothingMore) {
   EXPECT_FALSE(g.game.screen("dagong")->visible);
   EXPECT_EQ(g.state().vitality, 180);
 
-  openLuckyWork(g.game);
+  g.game.open(Route::LuckyWork);
   EXPECT_TRUE(g.game.screen("dagong")->visible);
   EXPECT_EQ(c("Command1").text, "停止");
   EXPECT_TRUE(litLights().empty());
@@ -230,7 +229,7 @@ TEST_F(Lucky, ReopeningKeepsTheMessagesAndPutsTheLightOut) {
   stopWith(1, 7);
   ASSERT_EQ(g.game.closeBox("dagong"), "");
   EXPECT_FALSE(g.game.screen("dagong")->visible);
-  openLuckyWork(g.game);
+  g.game.open(Route::LuckyWork);
   EXPECT_EQ(c("Label1").text, "您压了一趟送往菩提祖师的镖，得到了20000两及一本天阵！");
   EXPECT_EQ(c("Label2").text, "恭喜您，天阵卖了500000两！");
   EXPECT_EQ(c("Command1").text, "开始");
@@ -248,7 +247,7 @@ TEST_F(Lucky, OnlyARightPressOnTheBackgroundCloses) {
                         {MouseKind::DblClick, MouseButton::Left, false},
                         {MouseKind::Press, MouseButton::Right, true}};
   for (const Case& k : cases) {
-    openLuckyWork(g.game);
+    g.game.open(Route::LuckyWork);
     ASSERT_EQ(g.game.mouse("dagong", BACKGROUND, -1, {k.kind, k.button, 100, 100}), "");
     EXPECT_EQ(g.game.screen("dagong")->visible, !k.closes);
   }

@@ -136,7 +136,7 @@ TEST(QuickClicks, ButtonsOnEveryScreenTakeTheSecondClick) {
   secondClick(t, "savegame", "Image2");
   EXPECT_FALSE(t.game.screen("savegame")->visible);
 
-  t.dialogs.answers = {true};
+  t.answers.queue = {Answer::Yes};
   secondClick(t, "main", "restart");
   EXPECT_TRUE(t.game.acceptsInput("start"));
   secondClick(t, "start", "Image2");
@@ -218,10 +218,10 @@ TEST(MiddleButton, APressOnPlusWhileWornTellsWhy) {
   t.state().equipment.set(3, weaponOfKind(16));
   t.game.refresh();
   ASSERT_EQ(t.game.mouse("main", "point1", 1, event(MouseKind::Press, MouseButton::Middle)), "");
-  EXPECT_EQ(t.dialogs.shown, std::vector<std::string>{"请脱下装备再加点，不然会出错的！"});
-  t.dialogs.shown.clear();
+  EXPECT_EQ(t.answers.shown, std::vector<std::string>{"请脱下装备再加点，不然会出错的！"});
+  t.answers.shown.clear();
   quickClicks(t, "main", "point1", 1, 2);
-  EXPECT_EQ(t.dialogs.shown.size(), 2u);
+  EXPECT_EQ(t.answers.shown.size(), 2u);
   EXPECT_EQ(mainTexts(t.state()).yx_ql, "890");
 }
 
@@ -232,7 +232,7 @@ TEST(SelectionFrame, ANewGameShowsNoFrameOfTheOldOne) {
   t.game.refresh();
   ASSERT_EQ(t.click("main", "playergoods", 6), "");
   ASSERT_TRUE(t.control("main", "Line1").visible);
-  t.dialogs.answers = {true};
+  t.answers.queue = {Answer::Yes};
   ASSERT_EQ(t.click("main", "restart"), "");
   newGame(t, 3, 1, "second");
   for (const char* line : {"Line1", "Line2", "Line3", "Line4"}) EXPECT_FALSE(t.control("main", line).visible) << line;

@@ -12,7 +12,7 @@
 #include "TestGame.h"
 #include "character/Creation.h"
 #include "items/ItemCode.h"
-#include "screens/Openers.h"
+#include "screens/ComeScreen.h"
 #include "state/Catalogues.h"
 
 namespace zxj::testing {
@@ -22,8 +22,10 @@ inline void newGame(Game& g, int character, const std::string& sect, const std::
   auto who = characterByIndex(character);
   ASSERT_TRUE(who.has_value());
   g.state().gender = who->gender;
-  beginNewGame(g, NewCharacter{character, 1, sect, who->race, std::string("datax/rwani/") + who->animationLetter + "0.lyr"},
-               name);
+  Context ctx(g);
+  g.apply(beginNewGame(
+      ctx, NewCharacter{character, 1, sect, who->race, std::string("datax/rwani/") + who->animationLetter + "0.lyr"},
+      name));
 }
 
 // An equipment text with its separators in place.

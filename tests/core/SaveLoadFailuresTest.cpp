@@ -144,14 +144,14 @@ TEST(LoadFailure, DamagedFileChangesNothing) {
     } else if (auto bytes = d.file(line)) {
       putFile(file, *bytes);
     }
-    t.dialogs.answers.push_back(true);
+    t.answers.push(true);
     ASSERT_EQ(t.click("main", "load1"), "");
     ASSERT_EQ(t.click("loadgame", "savenums", 3), "");
     const GameState before = t.state();
     const std::string animation = t.game.animationPath();
     t.messages.records.clear();
 
-    t.dialogs.answers.push_back(true);
+    t.answers.push(true);
     ASSERT_EQ(t.click("loadgame", "load"), "");
     ASSERT_EQ(t.messages.records.size(), 2u);
     EXPECT_EQ(t.messages.records[1].text, "该文件不存在！请不要随意更改文件！");
@@ -225,7 +225,7 @@ TEST(LoadFailure, UndamagedLineLoads) {
   putFile(slotFilePath(t.dir, 3), onDisk(validLine()));
   t.click("start", "Image3");
   t.click("loadgame", "savenums", 3);
-  t.dialogs.answers.push_back(true);
+  t.answers.push(true);
   t.click("loadgame", "load");
   EXPECT_EQ(t.state().playerName, "天兵9号");
   EXPECT_EQ(t.state().inventory.get(4, ""), makeBoughtItem(44));
@@ -246,7 +246,7 @@ TEST(LoadFailure, EditsTheFormatAllowsLoad) {
     ASSERT_EQ(t.click("start", "Image3"), "");
     EXPECT_EQ(t.control("loadgame", "savenums", 3).picture, "have_r");
     t.click("loadgame", "savenums", 3);
-    t.dialogs.answers.push_back(true);
+    t.answers.push(true);
     t.messages.records.clear();
     ASSERT_EQ(t.click("loadgame", "load"), "");
     EXPECT_EQ(t.messages.records.size(), 1u);  // the question alone

@@ -22,7 +22,7 @@ struct Playing : TestGame {
     messages.records.clear();
   }
   void answer(std::initializer_list<bool> yes) {
-    for (bool a : yes) dialogs.answers.push_back(a);
+    for (bool a : yes) answers.push(a);
   }
   bool visible(const std::string& screen) {
     const Screen* s = game.screen(screen);
@@ -386,7 +386,7 @@ TEST(LoadScreen, ContinueFromTheStartScreenCreatesTheMainWindow) {
   EXPECT_EQ(t.game.screen("main"), nullptr);
   EXPECT_EQ(t.control("loadgame", "savenums", 2).picture, "have_r");
   t.click("loadgame", "savenums", 2);
-  t.dialogs.answers.push_back(true);
+  t.answers.push(true);
   ASSERT_EQ(t.click("loadgame", "load"), "");
   ASSERT_NE(t.game.screen("main"), nullptr);
   EXPECT_TRUE(t.game.screen("main")->visible);

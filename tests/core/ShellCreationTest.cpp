@@ -101,7 +101,7 @@ TEST(ShellCreation, NewGameClearsTheOldCharacterButKeepsTheTitle) {
   s.animationCode = "3";
   s.money = 5;
   s.title = "三界菁英";
-  t.dialogs.answers = {true};
+  t.answers.queue = {Answer::Yes};
   ASSERT_EQ(t.click("main", "restart"), "");
 
   newGame(t, 7, 2, "second");
@@ -281,7 +281,7 @@ TEST(ShellCreation, CloseBoxCancels) {
 TEST(ShellCreation, AFreshScreenAfterEachNewGame) {
   TestGame t;
   newGame(t, 12, 2, "first");
-  t.dialogs.answers = {true};
+  t.answers.queue = {Answer::Yes};
   t.click("main", "restart");
   t.click("start", "Image2");
   EXPECT_TRUE(t.control("come", "rw", 1).selected);

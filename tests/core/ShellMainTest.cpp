@@ -128,7 +128,7 @@ TEST(ShellMain, QuestionsAnsweredNoAndYes) {
     newGame(t);
     const GameState before = t.state();
     t.messages.records.clear();
-    t.dialogs.answers = {false};
+    t.answers.queue = {Answer::No};
     ASSERT_EQ(t.click("main", c.button), "");
     ASSERT_EQ(t.messages.records.size(), 1u);
     EXPECT_EQ(t.messages.records[0].text, c.question);
@@ -144,7 +144,7 @@ TEST(ShellMain, ExitYesEndsTheGame) {
   for (const char* button : {"exit", "Image2"}) {
     TestGame t;
     newGame(t);
-    t.dialogs.answers = {true};
+    t.answers.queue = {Answer::Yes};
     t.click("main", button);
     EXPECT_TRUE(t.game.exited());
     EXPECT_NE(t.click("main", "shop"), "");
@@ -163,7 +163,7 @@ TEST(ShellMain, CloseBoxEndsTheGameWithoutAQuestion) {
 TEST(ShellMain, RestartYesHidesTheWindowAndShowsStartWithoutClearing) {
   TestGame t;
   newGame(t, 3, 2, "hero");
-  t.dialogs.answers = {true};
+  t.answers.queue = {Answer::Yes};
   t.click("main", "restart");
   EXPECT_FALSE(t.game.screen("main")->visible);
   EXPECT_TRUE(t.game.screen("start")->visible);
@@ -190,7 +190,7 @@ TEST(ShellMain, ModalScreensRefuseEventsBehindThem) {
   newGame(t);
   t.click("main", "help");
   EXPECT_TRUE(t.game.isModal("helps"));
-  t.dialogs.answers = {true};
+  t.answers.queue = {Answer::Yes};
   EXPECT_NE(t.click("main", "exit"), "");
   EXPECT_NE(t.click("main", "point1", 1), "");
   EXPECT_FALSE(t.game.exited());

@@ -75,7 +75,7 @@ TEST(ShellTitles, KeptAcrossANewGame) {
   t.click("main", "playch");
   chooseTitle(t, 1);
   t.click("chs", "Image2");
-  t.dialogs.answers = {true};
+  t.answers.queue = {Answer::Yes};
   t.click("main", "restart");
   newGame(t, 7, 2, "other");
   EXPECT_EQ(t.control("chs", "chss1").rows.at(1), "魔王寨首席弟子");
@@ -111,7 +111,7 @@ TEST(ShellTitles, LoadTouchesNeitherTheListNorTheTitles) {
     }
     if (c.createFirst) {
       newGame(t, 9, 3);
-      t.dialogs.answers = {true};
+      t.answers.queue = {Answer::Yes};
       ASSERT_EQ(t.click("main", "restart"), "");
     } else {
       t.game.start();
@@ -119,7 +119,7 @@ TEST(ShellTitles, LoadTouchesNeitherTheListNorTheTitles) {
     const auto titlesBefore = t.state().titles;
     ASSERT_EQ(t.click("start", "Image3"), "");
     ASSERT_EQ(t.click("loadgame", "savenums", 2), "");
-    t.dialogs.answers = {true};
+    t.answers.queue = {Answer::Yes};
     ASSERT_EQ(t.click("loadgame", "load"), "");
     ASSERT_EQ(t.state().sect, "魔王寨");
     EXPECT_TRUE(t.state().titles == titlesBefore);

@@ -4,7 +4,6 @@
 
 #include "ItemsSupport.h"
 #include "items/Shop.h"
-#include "screens/Openers.h"
 #include "screens/MainTexts.h"
 
 using namespace zxj;
@@ -19,7 +18,7 @@ class Shop : public ::testing::Test {
   TestGame t;
   void SetUp() override {
     startPlaying(t);
-    openShop(t.game);
+    t.game.open(Route::Shop);
   }
   GameState& s() { return t.state(); }
   std::string text(const std::string& control, int index = -1) { return t.control("shops", control, index).text; }
@@ -158,7 +157,7 @@ TEST_F(Shop, SpendingTheLastCoinShowsTheShortMoneyText) {
 
   // Reopened, the shop writes money the usual way.
   ASSERT_EQ(t.click("shops", "Image1"), "");
-  openShop(t.game);
+  t.game.open(Route::Shop);
   EXPECT_EQ(text("playermoney"), "金钱：00000两");
 }
 
@@ -174,7 +173,7 @@ TEST_F(Shop, TheChosenEntrySurvivesClosingAndReopening) {
   choose(13);
   ASSERT_EQ(t.click("shops", "Image1"), "");
   s().money = 100;
-  openShop(t.game);
+  t.game.open(Route::Shop);
   EXPECT_EQ(text("good_price"), "单价：");
   EXPECT_EQ(text("good_ms"), "");
   EXPECT_FALSE(frameShown());
@@ -188,7 +187,7 @@ TEST_F(Shop, ClosesByItsCloseMarkRightPressOnBackgroundOrCloseBox) {
   enum class How { CloseMark, RightPress, CloseBox };
   for (How how : {How::CloseMark, How::RightPress, How::CloseBox}) {
     SCOPED_TRACE(static_cast<int>(how));
-    openShop(t.game);
+    t.game.open(Route::Shop);
     // A left press on the background is no way out.
     ASSERT_EQ(t.press("shops", BACKGROUND), "");
     EXPECT_TRUE(t.game.screen("shops")->visible);
@@ -207,7 +206,7 @@ TEST_F(Shop, OpeningClearsTheBagSelection) {
   t.game.refresh();
   ASSERT_EQ(t.click("main", "playergoods", 3), "");
   ASSERT_EQ(s().selectedSlot, 3);
-  openShop(t.game);
+  t.game.open(Route::Shop);
   EXPECT_EQ(s().selectedSlot, 0);
   ASSERT_EQ(t.click("shops", "throw"), "");
   EXPECT_EQ(*s().inventory.at(3), makeBoughtItem(51));

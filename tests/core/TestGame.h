@@ -1,9 +1,8 @@
 #pragma once
-// A Game for tests: queued answers for questions, scripted draws, and a
-// private data folder that is removed afterwards.
+// A Game for tests: queued answers for questions (none left: 否), scripted
+// draws, and a private data folder that is removed afterwards.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -13,20 +12,6 @@
 
 namespace zxj::testing {
 
-class FakeDialogs : public Dialogs {
- public:
-  std::deque<bool> answers;          // next answers to ask(); empty → No
-  std::vector<std::string> shown;    // every text, in order
-  void inform(const std::string& text) override { shown.push_back(text); }
-  bool ask(const std::string& text) override {
-    shown.push_back(text);
-    if (answers.empty()) return false;
-    bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-};
-
 inline std::filesystem::path freshDataDir() {
   static std::mt19937_64 gen{std::random_device{}()};
   auto dir = std::filesystem::temp_directory_path() / ("zxj-test-" + std::to_string(gen()));
@@ -35,13 +20,16 @@ inline std::filesystem::path freshDataDir() {
 }
 
 struct TestGame {
-  FakeDialogs dialogs;
+  ScriptedAnswers answers;
   ScriptedRandom random;
   std::filesystem::path dir = freshDataDir();
-  Game game{dialogs, random, dir};
+  Game game{random, dir};
   MessageLog messages;  // every box the game showed
 
-  TestGame() { game.setRecorder(&messages); }
+  TestGame() {
+    game.setRecorder(&messages);
+    game.setAnswerer(&answers);
+  }
   ~TestGame() {
     std::error_code ec;
     std::filesystem::permissions(dir / "datax", std::filesystem::perms::owner_all,

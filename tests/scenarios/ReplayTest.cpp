@@ -8,7 +8,6 @@
 #include <set>
 
 #include "Replay.h"
-#include "screens/Openers.h"
 #include "state/Text.h"
 
 namespace zxj::replay {
@@ -176,6 +175,39 @@ TEST_F(Driver, AnUnansweredSaveQuestionWritesNothing) {
   EXPECT_NE(out["error"].get<std::string>().find("在这记录或覆盖这条记录，是吗？"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir / "datax" / "2.sav"));
   EXPECT_EQ(dump(), before);
+}
+
+// A question left for later waits as in the real windows: inputs to the
+// windows are refused, ticks run, and `answer` decides it.
+TEST_F(Driver, AQuestionLeftForLaterWaitsForItsAnswer) {
+  for (const char* line : {R"({"op":"event","screen":"start","control":"Image2","kind":"click"})",
+                           R"({"op":"type","screen":"come","control":"Text1","text":"星河"})",
+                           R"({"op":"event","screen":"come","control":"enter","kind":"click"})",
+                           R"({"op":"event","screen":"main","control":"save1","kind":"click"})",
+                           R"({"op":"event","screen":"savegame","control":"savenums","index":2,"kind":"click"})",
+                           R"({"op":"answers","queue":["later"]})",
+                           R"({"op":"event","screen":"savegame","control":"save","kind":"click"})"})
+    ASSERT_TRUE(r->feed(line).empty()) << line;
+  EXPECT_EQ(dump()["messages"], Json::array());  // nothing answered yet
+  const Json waiting = dump();
+  EXPECT_EQ(one(R"({"op":"event","screen":"savegame","control":"Image1","kind":"click"})"),
+            (Json{{"error", "a message box is open"}}));
+  EXPECT_EQ(one(R"({"op":"close","screen":"savegame"})"), (Json{{"error", "a message box is open"}}));
+  EXPECT_EQ(dump(), waiting);
+  // Three seconds pass while the question waits; the save holds them.
+  EXPECT_TRUE(r->feed(R"({"op":"tick","timer":"rqtime"})").empty());
+  EXPECT_EQ(dump()["state"]["stamina"], 201);
+  EXPECT_FALSE(std::filesystem::exists(dir / "datax" / "2.sav"));
+  EXPECT_TRUE(r->feed(R"({"op":"answer","value":"yes"})").empty());
+  EXPECT_TRUE(std::filesystem::exists(dir / "datax" / "2.sav"));
+  Json d = dump();
+  EXPECT_EQ(d["screens"]["savegame"]["visible"], false);
+  ASSERT_EQ(d["messages"].size(), 1u);
+  EXPECT_EQ(d["messages"][0]["answer"], "yes");
+  // With nothing waiting, an answer is refused; a bad one too.
+  EXPECT_EQ(one(R"({"op":"answer","value":"yes"})"), (Json{{"error", "no question is waiting for an answer"}}));
+  EXPECT_EQ(one(R"({"op":"answer","value":"maybe"})"), (Json{{"error", R"(an answer is "yes" or "no")"}}));
+  EXPECT_EQ(one(R"({"op":"answer"})"), (Json{{"error", R"(missing field "value")"}}));
 }
 
 TEST_F(Driver, QuitOnTheStartScreenEndsTheGame) {

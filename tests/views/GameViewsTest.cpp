@@ -41,9 +41,9 @@ const QByteArray TINY_GIF = QByteArray::fromHex(
 
 struct Play {
   QTemporaryDir dir;
-  ScriptedDialogs dialogs;
+  ScriptedAnswers answers;
   ScriptedRandom random{7};
-  Game game{dialogs, random, std::filesystem::path(dir.path().toStdString())};
+  Game game{random, std::filesystem::path(dir.path().toStdString())};
   Views views{game};
 
   Play() {
@@ -55,6 +55,7 @@ struct Play {
         if (f.open(QIODevice::WriteOnly)) f.write(TINY_GIF);
       }
     }
+    game.setAnswerer(&answers);
     game.start();
     views.refresh();
   }
@@ -213,7 +214,7 @@ void GameViewsTest::newGameLeadsToTheMainWindow() {
 
   // Confirming without a name is refused with a message; creation stays.
   p.click("come", "enter");
-  QCOMPARE(p.dialogs.shown.size(), std::size_t(1));
+  QCOMPARE(p.answers.shown.size(), std::size_t(1));
   QVERIFY(p.shown("come"));
 
   p.win("come")->close();  // cancel by the close box
@@ -269,16 +270,16 @@ void GameViewsTest::exitAsksFirst() {
   Play p;
   QVERIFY(p.createCharacter());
   QSignalSpy ended(&p.views, &Views::ended);
-  p.dialogs.answers = {false};
+  p.answers.queue = {Answer::No};
   p.click("main", "exit");
-  QCOMPARE(p.dialogs.shown.back(), std::string("真的要退出游戏吗？"));
+  QCOMPARE(p.answers.shown.back(), std::string("真的要退出游戏吗？"));
   QVERIFY(p.shown("main"));
   QVERIFY(!p.game.exited());
   QCOMPARE(ended.count(), 0);
 
-  p.dialogs.answers = {true};
+  p.answers.queue = {Answer::Yes};
   p.click("main", "Image2");
-  QCOMPARE(p.dialogs.shown.back(), std::string("真的要退出游戏吗？"));
+  QCOMPARE(p.answers.shown.back(), std::string("真的要退出游戏吗？"));
   QVERIFY(p.game.exited());
   QCOMPARE(ended.count(), 1);
   QVERIFY(!p.shown("main"));
@@ -288,24 +289,24 @@ void GameViewsTest::exitAsksFirst() {
 void GameViewsTest::closeBoxEndsTheGameWithoutAQuestion() {
   Play p;
   QVERIFY(p.createCharacter());
-  const std::size_t asked = p.dialogs.shown.size();
+  const std::size_t asked = p.answers.shown.size();
   QSignalSpy ended(&p.views, &Views::ended);
   p.win("main")->close();
   QCOMPARE(ended.count(), 1);
-  QCOMPARE(p.dialogs.shown.size(), asked);
+  QCOMPARE(p.answers.shown.size(), asked);
   QVERIFY(p.game.exited());
 }
 
 void GameViewsTest::restartGoesBackToTheStartScreen() {
   Play p;
   QVERIFY(p.createCharacter());
-  p.dialogs.answers = {false};
+  p.answers.queue = {Answer::No};
   p.click("main", "restart");
-  QCOMPARE(p.dialogs.shown.back(), std::string("您确定要重新开始游戏吗？"));
+  QCOMPARE(p.answers.shown.back(), std::string("您确定要重新开始游戏吗？"));
   QVERIFY(p.shown("main"));
   QVERIFY(!p.shown("start"));
 
-  p.dialogs.answers = {true};
+  p.answers.queue = {Answer::Yes};
   p.click("main", "restart");
   QVERIFY(!p.shown("main"));
   QVERIFY(p.shown("start"));
@@ -462,9 +463,9 @@ void GameViewsTest::onlyTheMainWindowChangesSize() {
   QVERIFY(p.createCharacter());
   expect("main", false);
   for (const SubScreen& c : SUB_SCREENS) {
-    p.dialogs.answers = {true};  // 读取 asks first
+    p.answers.queue = {Answer::Yes};  // 读取 asks first
     p.click("main", c.opener);
-    p.dialogs.answers.clear();
+    p.answers.queue.clear();
     expect(c.screen, true);
     if (QTest::currentTestFailed()) return;
     p.click(c.screen, c.closer);
@@ -591,9 +592,9 @@ void GameViewsTest::everyControlIsNamedForScreenReaders() {
   p.views.refresh();
   check("main");
   for (const SubScreen& c : SUB_SCREENS) {
-    p.dialogs.answers = {true};  // 读取 asks first
+    p.answers.queue = {Answer::Yes};  // 读取 asks first
     p.click("main", c.opener);
-    p.dialogs.answers.clear();
+    p.answers.queue.clear();
     check(c.screen);
     if (QTest::currentTestFailed()) return;
     if (std::string(c.screen) == "hecheng") {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QPointer>
 #include <QWindow>
 #include <QtTest>
 
@@ -18,37 +19,46 @@
 using namespace zxj;
 using namespace zxj::testing;
 using zxj::ui::GameMessageBox;
-using zxj::ui::MessageBoxes;
 using zxj::ui::Views;
 
 namespace {
 
-// Runs `act` on the message box as soon as it is open.
-void whenBoxOpens(std::function<void(GameMessageBox*)> act) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-    if (auto* box = qobject_cast<GameMessageBox*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      act(box);
-    }
-  });
-  poll->start();
-}
-
 double lightness(const QColor& c) { return c.lightnessF(); }
 
-// Dialogs that deliver a timer tick while a question waits, then say Yes.
-class TickingDialogs : public Dialogs {
- public:
-  std::function<void()> duringQuestion;
-  std::vector<std::string> shown;
-  void inform(const std::string& text) override { shown.push_back(text); }
-  bool ask(const std::string& text) override {
-    shown.push_back(text);
-    if (duringQuestion) duringQuestion();
-    return true;
+// The answer a box gave: "yes", "no", or "" while it is open.
+struct Heard {
+  QString answer;
+  explicit Heard(GameMessageBox* box) {
+    QObject::connect(box, &QDialog::finished, box,
+                     [this, box](int r) { answer = r == QDialog::Accepted && box->yes() ? "yes" : "no"; });
+  }
+};
+
+// A new game on the main window, played through the real views; boxes wait
+// for the player.
+struct Played {
+  QTemporaryDir dir;
+  ScriptedRandom random{3};
+  Game game{random, std::filesystem::path(dir.path().toStdString())};
+  Views views{game};
+  Played() {
+    game.start();
+    views.refresh();
+    click("start", "Image2");
+    click("come", "rw", 3);
+    click("come", "rw_s", 2);
+    click("come", "menpaia", 2);
+    views.type("come", "Text1", -1, "试剑");
+    click("come", "enter");
+  }
+  void click(const std::string& screen, const std::string& control, int index = -1) {
+    for (MouseKind k : {MouseKind::Press, MouseKind::Release, MouseKind::Click})
+      views.mouse(screen, control, index, {k});
+  }
+  GameMessageBox* box() const { return qobject_cast<GameMessageBox*>(QApplication::activeModalWidget()); }
+  QString label(const std::string& name) {
+    auto* l = qobject_cast<QLabel*>(views.window("main")->widgetFor(name));
+    return l ? l->text() : QString();
   }
 };
 
@@ -67,6 +77,8 @@ class MessageBoxTest : public QObject {
   void captionsAreTheGamesOwn();
   void timersTickUnderAnOpenBox();
   void aTickDuringAQuestionIsKept();
+  void windowsRefuseInputWhileABoxWaits();
+  void aButtonLetsGoOfTheBoxItOpened();
 };
 
 void MessageBoxTest::boxesWearTheGamesLook_data() {
@@ -80,88 +92,83 @@ void MessageBoxTest::boxesWearTheGamesLook() {
   QFETCH(bool, yesNo);
   QFETCH(QStringList, buttons);
   const QString text = QStringLiteral("真的要退出游戏吗？");
-  MessageBoxes boxes;
-  bool checked = false;
-  whenBoxOpens([&](GameMessageBox* box) {
-    checked = true;
-    QCOMPARE(box->windowTitle(), QStringLiteral("铸星记"));
-    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(box->textLabel()->text(), text);
-    // The game's Chinese font, its light text on its dark field.
-    QCOMPARE(box->textLabel()->font().families().value(0), QStringLiteral("AR PL UMing CN"));
-    QVERIFY(lightness(box->textLabel()->palette().color(QPalette::WindowText)) > 0.7);
-    const QImage shot = box->grab().toImage();
-    QVERIFY(lightness(shot.pixelColor(shot.width() / 2, shot.height() - 8)) < 0.3);
-    QVERIFY(lightness(shot.pixelColor(12, shot.height() / 2)) < 0.3);
-    // The game's picture buttons, and nothing of a stock box.
-    QStringList keys;
-    for (auto* b : box->findChildren<ui::PictureButton*>()) keys << b->shownKey();
-    QCOMPARE(keys, buttons);
-    QVERIFY(box->findChildren<QAbstractButton*>().size() == buttons.size());
-    const QRect textRect = box->textLabel()->geometry();
-    QVERIFY(textRect.left() >= 20 && box->width() - textRect.right() >= 20);
-    // A box keeps its size: nothing to resize or maximise.
-    QTRY_VERIFY2_WITH_TIMEOUT(sizeFault(box, true).isEmpty(), qPrintable(sizeFault(box, true)), 3000);
-    box->reject();
-  });
-  if (yesNo)
-    QVERIFY(!boxes.ask(text.toStdString()));
-  else
-    boxes.inform(text.toStdString());
-  QVERIFY(checked);
+  QPointer<GameMessageBox> box = ui::openMessageBox({text.toStdString(), yesNo});
+  QVERIFY(box->isVisible());
+  QCOMPARE(QApplication::activeModalWidget(), box.data());
+  QCOMPARE(box->windowTitle(), QStringLiteral("铸星记"));
+  // Opened with open(): modal to the window it stands over, no loop of its own.
+  QCOMPARE(box->windowModality(), Qt::WindowModal);
+  QCOMPARE(box->textLabel()->text(), text);
+  // The game's Chinese font, its light text on its dark field.
+  QCOMPARE(box->textLabel()->font().families().value(0), QStringLiteral("AR PL UMing CN"));
+  QVERIFY(lightness(box->textLabel()->palette().color(QPalette::WindowText)) > 0.7);
+  const QImage shot = box->grab().toImage();
+  QVERIFY(lightness(shot.pixelColor(shot.width() / 2, shot.height() - 8)) < 0.3);
+  QVERIFY(lightness(shot.pixelColor(12, shot.height() / 2)) < 0.3);
+  // The game's picture buttons, and nothing of a stock box.
+  QStringList keys;
+  for (auto* b : box->findChildren<ui::PictureButton*>()) keys << b->shownKey();
+  QCOMPARE(keys, buttons);
+  QVERIFY(box->findChildren<QAbstractButton*>().size() == buttons.size());
+  const QRect textRect = box->textLabel()->geometry();
+  QVERIFY(textRect.left() >= 20 && box->width() - textRect.right() >= 20);
+  // A box keeps its size: nothing to resize or maximise.
+  QTRY_VERIFY2_WITH_TIMEOUT(sizeFault(box, true).isEmpty(), qPrintable(sizeFault(box, true)), 3000);
+  box->reject();
+  // Closed, it goes.
+  QTRY_VERIFY(box.isNull());
 }
 
 void MessageBoxTest::keysAnswerTheBox_data() {
   QTest::addColumn<bool>("yesNo");
   QTest::addColumn<QList<int>>("keys");
-  QTest::addColumn<bool>("answer");
-  QTest::newRow("Enter is 是") << true << QList<int>{Qt::Key_Return} << true;
-  QTest::newRow("keypad Enter is 是") << true << QList<int>{Qt::Key_Enter} << true;
-  QTest::newRow("Esc is 否") << true << QList<int>{Qt::Key_Escape} << false;
-  QTest::newRow("Y") << true << QList<int>{Qt::Key_Y} << true;
-  QTest::newRow("N") << true << QList<int>{Qt::Key_N} << false;
-  QTest::newRow("Enter on 否") << true << QList<int>{Qt::Key_Right, Qt::Key_Return} << false;
-  QTest::newRow("Space on 否") << true << QList<int>{Qt::Key_Tab, Qt::Key_Space} << false;
-  QTest::newRow("OK by Enter") << false << QList<int>{Qt::Key_Return} << true;
-  QTest::newRow("OK by Esc") << false << QList<int>{Qt::Key_Escape} << true;
+  QTest::addColumn<QString>("answer");
+  QTest::newRow("Enter is 是") << true << QList<int>{Qt::Key_Return} << "yes";
+  QTest::newRow("keypad Enter is 是") << true << QList<int>{Qt::Key_Enter} << "yes";
+  QTest::newRow("Esc is 否") << true << QList<int>{Qt::Key_Escape} << "no";
+  QTest::newRow("Y") << true << QList<int>{Qt::Key_Y} << "yes";
+  QTest::newRow("N") << true << QList<int>{Qt::Key_N} << "no";
+  QTest::newRow("Enter on 否") << true << QList<int>{Qt::Key_Right, Qt::Key_Return} << "no";
+  QTest::newRow("Space on 否") << true << QList<int>{Qt::Key_Tab, Qt::Key_Space} << "no";
+  QTest::newRow("OK by Enter") << false << QList<int>{Qt::Key_Return} << "yes";
+  QTest::newRow("OK by Esc") << false << QList<int>{Qt::Key_Escape} << "yes";
 }
 
 void MessageBoxTest::keysAnswerTheBox() {
   QFETCH(bool, yesNo);
   QFETCH(QList<int>, keys);
-  QFETCH(bool, answer);
-  MessageBoxes boxes;
-  bool closed = false;
-  whenBoxOpens([&](GameMessageBox* box) {
-    for (int k : keys) {
-      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
-      QTest::keyClick(target, Qt::Key(k));
-    }
-    closed = !box->isVisible();
-    if (!closed) box->reject();
-  });
-  if (yesNo)
-    QCOMPARE(boxes.ask("您确定要重新开始游戏吗？"), answer);
-  else
-    boxes.inform("请选择您的人物！");
-  QVERIFY(closed);
+  QFETCH(QString, answer);
+  GameMessageBox* box = ui::openMessageBox({yesNo ? "您确定要重新开始游戏吗？" : "请选择您的人物！", yesNo});
+  Heard heard(box);
+  box->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(box));
+  for (int k : keys) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+    QTest::keyClick(target, Qt::Key(k));
+  }
+  QCOMPARE(heard.answer, answer);
+  QVERIFY(!box->isVisible());
 }
 
 void MessageBoxTest::buttonsAnswerByMouse() {
   for (bool yes : {true, false}) {
-    MessageBoxes boxes;
-    whenBoxOpens([&](GameMessageBox* box) {
-      ui::PictureButton* b = yes ? box->yesButton() : box->noButton();
-      const QPoint c = b->rect().center();
-      QTest::mouseMove(b, c);
-      QTest::mousePress(b, Qt::LeftButton, {}, c);
-      // Held down it shows its pressed picture.
-      QCOMPARE(b->look(), ui::Look::Down);
-      QVERIFY(b->shownKey().endsWith(QStringLiteral("~down")));
-      QTest::mouseRelease(b, Qt::LeftButton, {}, c);
-    });
-    QCOMPARE(boxes.ask("你确认要读取记录吗？没保存的数据将会丢失！"), yes);
+    GameMessageBox* box = ui::openMessageBox({"你确认要读取记录吗？没保存的数据将会丢失！", true});
+    Heard heard(box);
+    ui::PictureButton* b = yes ? box->yesButton() : box->noButton();
+    const QPoint c = b->rect().center();
+    QTest::mouseMove(b, c);
+    QTest::mousePress(b, Qt::LeftButton, {}, c);
+    // Held down it shows its pressed picture.
+    QCOMPARE(b->look(), ui::Look::Down);
+    QVERIFY(b->shownKey().endsWith(QStringLiteral("~down")));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, c);
+    QCOMPARE(heard.answer, yes ? QString("yes") : QString("no"));
   }
+  // The close mark answers 否.
+  GameMessageBox* box = ui::openMessageBox({"真的要退出游戏吗？", true});
+  Heard heard(box);
+  box->close();
+  QCOMPARE(heard.answer, QString("no"));
 }
 
 void MessageBoxTest::captionsAreTheGamesOwn() {
@@ -191,71 +198,98 @@ void MessageBoxTest::timersTickUnderAnOpenBox() {
   s.timers.push_back({"fast", 20, true});
   Views views(host);
   views.refresh();
-  MessageBoxes boxes;
   auto ticks = [&] {
     return std::count_if(host.log.begin(), host.log.end(), [](const Input& in) { return in.what == "tick"; });
   };
-  long during = 0;
-  bool answer = true;
-  // The game asks a question from inside a click.
-  bool asked = false;
-  host.onInput = [&](const Input& in) {
-    if (in.what != "mouse" || asked) return;
-    asked = true;
-    const long before = ticks();
-    whenBoxOpens([&](GameMessageBox* box) {
-      QTest::qWait(300);
-      during = ticks() - before;
-      // Mouse input to the game's windows waits for the answer.
-      views.mouse("s", "pic", -1, {});
-      QTest::keyClick(box, Qt::Key_Escape);
-    });
-    answer = boxes.ask("真的要退出游戏吗？");
-  };
-  views.mouse("s", "pic", -1, {});
-  QVERIFY(!answer);
-  QVERIFY2(during >= 3, qPrintable(QString::number(during)));
-  QCOMPARE(host.mice().size(), std::size_t(1));
+  // The game holds a question: the views open its box and go on.
+  host.pending = MessageBox{"真的要退出游戏吗？", true};
+  views.refresh();
+  auto* box = qobject_cast<GameMessageBox*>(QApplication::activeModalWidget());
+  QVERIFY(box);
+  const long before = ticks();
+  QTest::qWait(300);
+  QVERIFY2(ticks() - before >= 3, qPrintable(QString::number(ticks() - before)));
+  // A click on the window behind the box, as the window system delivers
+  // it, never reaches the game.
+  QTest::mouseClick(views.window("s")->windowHandle(), Qt::LeftButton, {},
+                    views.window("s")->widgetFor("pic")->geometry().center());
+  QVERIFY(host.mice().empty());
+  // Esc answers 否, and the answer goes to the game as an input.
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Escape);
+  QCOMPARE(host.log.back().what, std::string("answer"));
+  QCOMPARE(host.log.back().text, std::string("no"));
+  QVERIFY(!QApplication::activeModalWidget());
 }
 
 void MessageBoxTest::aTickDuringAQuestionIsKept() {
   // Saving asks first; three seconds pass while the player reads the question.
-  QTemporaryDir dir;
-  TickingDialogs dialogs;
-  ScriptedRandom random{3};
-  Game game(dialogs, random, std::filesystem::path(dir.path().toStdString()));
-  Views views(game);
-  game.start();
-  views.refresh();
-  auto click = [&](const std::string& screen, const std::string& control, int index = -1) {
-    views.mouse(screen, control, index, {MouseKind::Click});
-  };
-  click("start", "Image2");
-  click("come", "rw", 3);
-  click("come", "rw_s", 2);
-  click("come", "menpaia", 2);
-  views.type("come", "Text1", -1, "试剑");
-  click("come", "enter");
-  QVERIFY(views.window("main") && views.window("main")->isVisible());
-  auto* tl = qobject_cast<QLabel*>(views.window("main")->widgetFor("yx_tl"));
-  auto* hl = qobject_cast<QLabel*>(views.window("main")->widgetFor("yx_hl"));
-  QCOMPARE(tl->text(), QStringLiteral("200/1465"));
-  click("main", "save1");
-  QVERIFY(views.window("savegame") && views.window("savegame")->isVisible());
-  click("savegame", "savenums", 2);
-  dialogs.duringQuestion = [&] { views.tick("rqtime"); };
-  click("savegame", "save");
-  QCOMPARE(dialogs.shown, std::vector<std::string>{"在这记录或覆盖这条记录，是吗？"});
-  QVERIFY(!views.window("savegame")->isVisible());
-  QCOMPARE(tl->text(), QStringLiteral("201/1465"));
-  QCOMPARE(hl->text(), QStringLiteral("201/1465"));
+  Played p;
+  QCOMPARE(p.label("yx_tl"), QStringLiteral("200/1465"));
+  p.click("main", "save1");
+  p.click("savegame", "savenums", 2);
+  p.click("savegame", "save");
+  QVERIFY(p.box());
+  QCOMPARE(p.box()->textLabel()->text(), QStringLiteral("在这记录或覆盖这条记录，是吗？"));
+  p.views.tick("rqtime");
+  QCOMPARE(p.label("yx_tl"), QStringLiteral("201/1465"));
+  QCOMPARE(p.label("yx_hl"), QStringLiteral("201/1465"));
+  QVERIFY(p.views.window("savegame")->isVisible());
+  QTest::keyClick(p.box(), Qt::Key_Return);
+  QVERIFY(!p.box());
+  QVERIFY(!p.views.window("savegame")->isVisible());
   // The save written after the answer holds the tick's points.
-  const auto line = readSaveLine(game.dataDir(), 2);
+  const auto line = readSaveLine(p.game.dataDir(), 2);
   QVERIFY(line);
   GameState loaded;
   QVERIFY(applySaveLine(*line, loaded));
   QCOMPARE(loaded.stamina, int16_t(201));
   QCOMPARE(loaded.vitality, int16_t(201));
+}
+
+void MessageBoxTest::windowsRefuseInputWhileABoxWaits() {
+  Played p;
+  p.click("main", "exit");
+  QVERIFY(p.box());
+  // Nothing of the game moves while the question waits: no screen opens,
+  // no name is typed, the window's own close box does nothing.
+  const GameState before = p.game.state();
+  p.click("main", "shop");
+  p.views.closeBox("main");
+  QVERIFY(!p.game.screen("shops") || !p.game.screen("shops")->visible);
+  QVERIFY(p.game.state() == before);
+  QVERIFY(!p.game.exited());
+  // The close mark is 否: the game goes on.
+  p.box()->close();
+  QVERIFY(!p.box());
+  QVERIFY(!p.game.exited());
+  QVERIFY(!p.game.pendingBox());
+  p.click("main", "shop");
+  QVERIFY(p.game.screen("shops")->visible);
+}
+
+void MessageBoxTest::aButtonLetsGoOfTheBoxItOpened() {
+  // + on a character wearing something opens a message from its press; the
+  // release goes to the box, never to the button.
+  Played p;
+  p.game.state().equipment.set(3, std::string(69, '1'));
+  p.views.refresh();
+  auto* plus = qobject_cast<ui::PictureView*>(p.views.window("main")->widgetFor("point1", 1));
+  QVERIFY(plus);
+  QWindow* main = p.views.window("main")->windowHandle();
+  QVERIFY(QTest::qWaitForWindowExposed(main));
+  const QPoint c = plus->geometry().center();
+  QTest::mouseMove(main, c);
+  QTRY_COMPARE(plus->look(), ui::Look::Hover);
+  QTest::mousePress(main, Qt::LeftButton, {}, c);
+  QVERIFY(p.box());
+  QCOMPARE(p.box()->textLabel()->text(), QStringLiteral("请脱下装备再加点，不然会出错的！"));
+  QVERIFY(plus->look() != ui::Look::Down);
+  QTest::mouseRelease(main, Qt::LeftButton, {}, c);
+  QTest::keyClick(p.box(), Qt::Key_Return);
+  QVERIFY(!p.box());
+  // The pointer leaves the button: it is drawn at rest.
+  QTest::mouseMove(main, QPoint(2, 2));
+  QTRY_COMPARE(plus->look(), ui::Look::Normal);
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "Game.h"
@@ -108,27 +109,20 @@ class TestHost : public ui::Host {
   }
   std::string tick(const std::string& timer) override { return record({"tick", "", timer, -1, {}, "", -1}); }
   std::string closeBox(const std::string& screen) override { return record({"close", screen, "", -1, {}, "", -1}); }
+  // A box set here waits until the views answer it; the answer is written
+  // down as "answer" with the text "yes" or "no".
+  std::optional<MessageBox> pending;
+  const MessageBox* pendingBox() const override { return pending ? &*pending : nullptr; }
+  std::string answer(bool yes) override {
+    pending.reset();
+    return record({"answer", "", "", -1, {}, yes ? "yes" : "no", -1});
+  }
 
  private:
   std::string record(Input in) {
     log.push_back(in);
     if (onInput) onInput(in);
     return {};
-  }
-};
-
-// Message boxes that answer from a queue and never block.
-class ScriptedDialogs : public Dialogs {
- public:
-  std::deque<bool> answers;  // empty → No
-  std::vector<std::string> shown;
-  void inform(const std::string& text) override { shown.push_back(text); }
-  bool ask(const std::string& text) override {
-    shown.push_back(text);
-    if (answers.empty()) return false;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
   }
 };
 

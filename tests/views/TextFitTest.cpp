@@ -64,15 +64,16 @@ struct Text {
 
 struct Fit {
   QTemporaryDir dir;
-  ScriptedDialogs dialogs;
+  ScriptedAnswers answers;
   ScriptedRandom random{11};
-  Game game{dialogs, random, std::filesystem::path(dir.path().toStdString())};
+  Game game{random, std::filesystem::path(dir.path().toStdString())};
   Views views{game};
   QStringList faults;
   int panelsSeen = 0;  // checks made with the panel up and its lines measured
   int textsSeen = 0;
 
   Fit() {
+    game.setAnswerer(&answers);
     game.start();
     views.refresh();
   }

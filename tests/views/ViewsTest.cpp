@@ -16,6 +16,7 @@
 
 #include "ControlWidgets.h"
 #include "Fonts.h"
+#include "MessageBoxes.h"
 #include "ScreenWindow.h"
 #include "TestHost.h"
 #include "Views.h"
@@ -633,26 +634,32 @@ void ViewsTest::endOfGameHidesEverything() {
 
 void ViewsTest::inputDuringAGameTurnIsDropped() {
   Fixture f;
-  // While the game is still busy with an input (a message box is open),
-  // mouse and keyboard input is not handed to it; a timer's tick is, once.
+  // A handler that opens a box returns at once: the box waits over the
+  // windows, which take no mouse or keyboard input until it is answered;
+  // a timer's tick still reaches the game.
   f.host.onInput = [&](const Input& in) {
-    if (in.what == "mouse") {
-      f.views.mouse("s", "pic", 3, {});
-      f.views.type("s", "box", -1, "乙");
-      f.views.tick("fast");
-    } else if (in.what == "tick") {
-      f.views.tick("fast");  // no tick inside a tick
-      f.views.mouse("s", "pic", 3, {});
-    }
+    if (in.what == "mouse") f.host.pending = MessageBox{"您确认要读取这条记录吗？", true};
   };
-  f.views.mouse("s", "pic", 3, {});
-  QCOMPARE(f.host.log.size(), std::size_t(2));
-  QCOMPARE(f.host.log[0].what, std::string("mouse"));
-  QCOMPARE(f.host.log[1].what, std::string("tick"));
+  // Clicks as the window system delivers them, through the window.
+  QWindow* window = f.win()->windowHandle();
+  const QPoint pic = f.win()->widgetFor("pic", 3)->geometry().center();
+  QTest::mouseClick(window, Qt::LeftButton, {}, pic);
+  // The press opened the box; its release and click went to the box.
+  QCOMPARE(f.host.mice(), std::vector<std::string>{"press L pic(3)"});
+  auto* box = qobject_cast<ui::GameMessageBox*>(QApplication::activeModalWidget());
+  QVERIFY(box);
   f.host.onInput = nullptr;
+  QTest::mouseClick(window, Qt::LeftButton, {}, pic);
   f.views.tick("fast");
-  f.views.mouse("s", "pic", 3, {});
-  QCOMPARE(f.host.log.size(), std::size_t(4));
+  QCOMPARE(f.host.mice().size(), std::size_t(1));
+  QCOMPARE(f.host.log.back().what, std::string("tick"));
+  // The answer is an input like any other; then the windows take input again.
+  box->yesButton()->click();
+  QCOMPARE(f.host.log.back().what, std::string("answer"));
+  QCOMPARE(f.host.log.back().text, std::string("yes"));
+  QVERIFY(!QApplication::activeModalWidget());
+  QTest::mouseClick(window, Qt::LeftButton, {}, pic);
+  QCOMPARE(f.host.mice().size(), std::size_t(4));
 }
 
 void ViewsTest::animationsPlayOrShowNothing() {

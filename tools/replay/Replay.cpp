@@ -100,16 +100,6 @@ Json error(const std::string& why) { return Json{{"error", why}}; }
 
 }  // namespace
 
-bool QueuedDialogs::ask(const std::string& question) {
-  if (answers.empty()) {
-    if (!unanswered) unanswered = question;
-    return false;
-  }
-  bool a = answers.front();
-  answers.pop_front();
-  return a;
-}
-
 std::string colourText(const std::optional<uint32_t>& c) {
   if (!c) return "default";
   char buf[8];
@@ -217,8 +207,9 @@ Json dumpScreen(const Game& g, const Screen& s) {
 
 Replay::Replay(std::filesystem::path dir) {
   std::filesystem::create_directories(dir / "datax" / "rwani");
-  game_ = std::make_unique<Game>(dialogs_, random_, std::move(dir));
+  game_ = std::make_unique<Game>(random_, std::move(dir));
   game_->setRecorder(&messages_);
+  game_->setAnswerer(&answers_);
   game_->start();
 }
 
@@ -284,13 +275,15 @@ std::string Replay::run(const Json& op) {
     const Json& q = field(op, "queue");
     if (!q.is_array()) throw Refused{"field \"queue\" must be a list"};
     if (name == "answers") {
-      std::vector<bool> add;
+      std::vector<Answer> add;
       for (const Json& a : q) {
-        if (a == "yes") add.push_back(true);
-        else if (a == "no") add.push_back(false);
+        if (a == "yes") add.push_back(Answer::Yes);
+        else if (a == "no") add.push_back(Answer::No);
+        else if (a == "later") add.push_back(Answer::Later);
+        // The refusal's text is older than `later`, and scripts expect it.
         else throw Refused{"answers are \"yes\" or \"no\""};
       }
-      dialogs_.answers.insert(dialogs_.answers.end(), add.begin(), add.end());
+      answers_.queue.insert(answers_.queue.end(), add.begin(), add.end());
     } else {
       std::vector<double> add;
       for (const Json& r : q) {
@@ -306,20 +299,28 @@ std::string Replay::run(const Json& op) {
     random_.seed(static_cast<uint64_t>(integer(op, "value", 1, 0, std::numeric_limits<long long>::max())));
     return {};
   }
-  if (name == "event" || name == "type" || name == "select" || name == "tick" || name == "close") {
-    // A question with no answer is answered No. Every question comes
-    // before its handler changes anything, so the input changed nothing:
-    // the driver refuses it, and the boxes it showed are not reported.
+  if (name == "event" || name == "type" || name == "select" || name == "tick" || name == "close" || name == "answer") {
+    // A question with no answer queued comes before its handler changes
+    // anything: the driver drops it, so the input changed nothing, refuses
+    // the input and does not report the boxes it showed.
     const std::size_t shown = messages_.records.size();
-    dialogs_.unanswered.reset();
-    std::string why = dispatch(op);
-    if (dialogs_.unanswered) {
+    answers_.unanswered.reset();
+    std::string why = name == "answer" ? answerBox(op) : dispatch(op);
+    if (answers_.unanswered) {
+      game_->dropPendingBoxes();
       messages_.records.resize(shown);
-      return "no answer queued for the question \"" + *dialogs_.unanswered + "\"";
+      return "no answer queued for the question \"" + *answers_.unanswered + "\"";
     }
     return why;
   }
   return "unknown op \"" + name + "\"";
+}
+
+std::string Replay::answerBox(const Json& op) {
+  const std::string v = text(op, "value");
+  if (v != "yes" && v != "no") throw Refused{"an answer is \"yes\" or \"no\""};
+  if (!game_->pendingBox()) return "no question is waiting for an answer";
+  return game_->answer(v == "yes");
 }
 
 std::string Replay::dispatch(const Json& op) {

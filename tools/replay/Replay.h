@@ -16,16 +16,6 @@ namespace zxj::replay {
 
 using Json = nlohmann::ordered_json;
 
-// Yes/No answers queued by the script. A question with none left is
-// answered No and remembered, so that the driver can refuse the input.
-class QueuedDialogs : public Dialogs {
- public:
-  std::deque<bool> answers;
-  std::optional<std::string> unanswered;  // the first question without an answer
-  void inform(const std::string&) override {}
-  bool ask(const std::string& text) override;
-};
-
 class Replay {
  public:
   // `dir` is the data folder; datax/rwani is created inside it. The game is
@@ -44,7 +34,7 @@ class Replay {
 
   bool ended() const { return ended_; }
   std::size_t pendingDraws() const { return random_.pending(); }
-  std::size_t pendingAnswers() const { return dialogs_.answers.size(); }
+  std::size_t pendingAnswers() const { return answers_.queue.size(); }
   Game& game() { return *game_; }
   // The message boxes shown since the last dump; a reader may clear them.
   std::vector<MessageRecord>& messages() { return messages_.records; }
@@ -54,8 +44,11 @@ class Replay {
  private:
   std::string run(const Json& op);  // "" when taken, else why not
   std::string dispatch(const Json& op);
+  std::string answerBox(const Json& op);  // the `answer` line
 
-  QueuedDialogs dialogs_;
+  // Answers queued by the script; a question with none left waits and is
+  // remembered, so that the driver can refuse the input.
+  ScriptedAnswers answers_{Answer::Later};
   MessageLog messages_;
   ScriptedRandom random_{1};
   std::unique_ptr<Game> game_;

@@ -20,19 +20,6 @@ namespace {
 
 using namespace zxj;
 
-// Answers questions from a queue (No when empty) and never blocks.
-class QueuedDialogs : public Dialogs {
- public:
-  std::deque<bool> answers;
-  void inform(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
-  bool ask(const std::string& text) override {
-    const bool a = !answers.empty() && answers.front();
-    if (!answers.empty()) answers.pop_front();
-    std::fprintf(stderr, "question: %s → %s\n", text.c_str(), a ? "yes" : "no");
-    return a;
-  }
-};
-
 void settle(int ms = 60) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -113,9 +100,10 @@ int main(int argc, char** argv) {
   QTemporaryDir data;
   copyTree(QCoreApplication::applicationDirPath() + "/datax/rwani", data.path() + "/datax/rwani");
 
-  QueuedDialogs dialogs;
+  ScriptedAnswers answers;  // questions from the queue, 否 when it is empty
   SeededRandom random(20240601);
-  Game game(dialogs, random, std::filesystem::path(QFile::encodeName(data.path()).toStdString()));
+  Game game(random, std::filesystem::path(QFile::encodeName(data.path()).toStdString()));
+  game.setAnswerer(&answers);
   ui::Views views(game);
   Shooter s{outDir, views, game};
   game.start();
@@ -192,10 +180,10 @@ int main(int argc, char** argv) {
   s.click("main", "save1");
   s.click("savegame", "savenums", 2);
   s.shoot("savegame");
-  dialogs.answers = {true};
+  answers.push(true);
   s.click("savegame", "save");
 
-  dialogs.answers = {true};
+  answers.push(true);
   s.click("main", "load1");
   s.click("loadgame", "savenums", 2);
   s.shoot("loadgame");
