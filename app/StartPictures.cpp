@@ -23,7 +23,7 @@ QImage unpack(const PreparedPicture& p) {
 void prepareStartPictures() {
   for (int i = 0; i < START_PICTURE_COUNT; ++i) {
     const PreparedPicture& p = START_PICTURES[i];
-    art::preparePicture(QString::fromUtf8(p.key), QSize(p.width, p.height), p.ratio, [&p] {
+    art::preparePicture(p.picture, QSize(p.width, p.height), p.ratio, [&p] {
       ++used;
       return unpack(p);
     });

@@ -3,10 +3,12 @@
 // window shows at once instead of waiting for its pictures to be drawn.
 #include <QImage>
 
+#include "layout/Picture.h"
+
 namespace zxj::app {
 
 struct PreparedPicture {
-  const char* key;
+  Picture picture;
   int width, height;  // logical pixels, as the window asks for it
   int ratio;          // device pixel ratio it was drawn for
   const unsigned char* data;  // premultiplied ARGB32 pixels, compressed with qCompress

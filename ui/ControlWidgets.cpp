@@ -74,7 +74,7 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
 }
 
 Look PictureView::look() const {
-  if (!art::isButtonKey(key_)) return Look::Normal;
+  if (!picture_.isButton()) return Look::Normal;
   if (down_ && inside_) return Look::Down;
   if (hovered_ && !down_) return Look::Hover;
   return Look::Normal;
@@ -122,11 +122,11 @@ void PictureView::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
 }
 
-void PictureView::setKey(const QString& key) {
-  if (key == key_) return;
-  key_ = key;
+void PictureView::setPicture(const Picture& picture) {
+  if (picture == picture_) return;
+  picture_ = picture;
   cached_ = QPixmap();
-  setCursor(key_.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  setCursor(picture_.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
   update();
 }
 
@@ -143,13 +143,13 @@ void PictureView::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(0xFF, 0xD7, 0x4A), 2));
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
-  if (key_.isEmpty()) return;
+  if (picture_.empty()) return;
   const qreal dpr = devicePixelRatioF();
-  const QString shown = shownKey();
-  if (cached_.isNull() || cachedKey_ != shown || cached_.deviceIndependentSize().toSize() != size() ||
+  Picture shown = shownPicture();
+  if (cached_.isNull() || cachedPicture_ != shown || cached_.deviceIndependentSize().toSize() != size() ||
       cached_.devicePixelRatio() != dpr) {
     cached_ = art::picture(shown, size(), dpr);
-    cachedKey_ = shown;
+    cachedPicture_ = std::move(shown);
   }
   const int inset = chosen_ ? 2 : 0;
   p.drawPixmap(rect().adjusted(inset, inset, -inset, -inset), cached_);
@@ -157,11 +157,12 @@ void PictureView::paintEvent(QPaintEvent*) {
 
 void PictureView::hideEvent(QHideEvent*) { cached_ = QPixmap(); }
 
-PictureButton::PictureButton(const QString& key, QWidget* parent) : QAbstractButton(parent), key_(key) {
+PictureButton::PictureButton(Picture picture, QWidget* parent)
+    : QAbstractButton(parent), picture_(std::move(picture)) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
   // The caption is drawn into the picture; a screen reader reads it here.
-  setAccessibleName(key.startsWith(QLatin1String("btn:")) ? key.mid(4) : QString());
+  setAccessibleName(picture_.kind == PictureKind::Button ? QString::fromStdString(picture_.name) : QString());
 }
 
 Look PictureButton::look() const {
@@ -172,7 +173,7 @@ Look PictureButton::look() const {
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawPixmap(rect(), art::picture(shownKey(), size(), devicePixelRatioF()));
+  p.drawPixmap(rect(), art::picture(shownPicture(), size(), devicePixelRatioF()));
   if (hasFocus()) {
     // The button Enter or Space would press.
     p.setPen(QPen(QColor(0xFF, 0xE8, 0xA0), 1, Qt::DotLine));

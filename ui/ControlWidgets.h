@@ -15,17 +15,17 @@
 
 namespace zxj::ui {
 
-// The look a picture button shows (art::keyInLook names its picture).
-using Look = art::ButtonLook;
+// The look a picture button shows (Picture::inLook gives its picture).
+using Look = ButtonLook;
 
-// Draws one picture key at the widget's size; an empty key draws nothing
-// (the control is then an invisible click area).
+// Draws one picture at the widget's size; no picture draws nothing (the
+// control is then an invisible click area).
 class PictureView : public QWidget {
   Q_OBJECT
  public:
   explicit PictureView(QWidget* parent);
-  void setKey(const QString& key);
-  const QString& key() const { return key_; }
+  void setPicture(const Picture& picture);
+  const Picture& picture() const { return picture_; }
   // A chosen picture (the character or pet picked) wears a bright frame.
   void setChosen(bool chosen);
   bool chosen() const { return chosen_; }
@@ -36,14 +36,14 @@ class PictureView : public QWidget {
   void letGo();
   // The look it shows now; always Normal for pictures that are no buttons.
   Look look() const;
-  // The art key it draws now.
-  QString shownKey() const { return art::keyInLook(key_, look()); }
+  // The picture it draws now, in its look.
+  Picture shownPicture() const { return picture_.inLook(look()); }
   // What a screen reader hears: picture buttons are push buttons named by
   // their caption; items, portraits and pets are pictures named by the
-  // window. A picture with neither key nor name (an invisible click area)
-  // is hidden from it.
-  bool isButton() const { return art::isButtonKey(key_); }
-  bool hiddenFromReaders() const { return key_.isEmpty() && accessibleName().isEmpty(); }
+  // window. A control with neither picture nor name (an invisible click
+  // area) is hidden from it.
+  bool isButton() const { return picture_.isButton(); }
+  bool hiddenFromReaders() const { return picture_.empty() && accessibleName().isEmpty(); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -54,9 +54,9 @@ class PictureView : public QWidget {
   void hideEvent(QHideEvent*) override;
 
  private:
-  QString key_;
+  Picture picture_;
   QPixmap cached_;
-  QString cachedKey_;
+  Picture cachedPicture_;
   bool chosen_ = false;
   bool hovered_ = false;
   bool down_ = false;
@@ -67,15 +67,15 @@ class PictureView : public QWidget {
 class PictureButton : public QAbstractButton {
   Q_OBJECT
  public:
-  PictureButton(const QString& key, QWidget* parent);
+  PictureButton(Picture picture, QWidget* parent);
   Look look() const;
-  QString shownKey() const { return art::keyInLook(key_, look()); }
+  Picture shownPicture() const { return picture_.inLook(look()); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QString key_;
+  Picture picture_;
 };
 
 // A label that always shows its whole text: too wide for its space, the text

@@ -54,12 +54,12 @@ GameMessageBox::GameMessageBox(const QString& text, bool yesNo, QWidget* parent)
   auto* row = new QHBoxLayout;
   row->setSpacing(24);
   row->addStretch(1);
-  yesButton_ = new PictureButton(yesNo ? QStringLiteral("btn:是") : QStringLiteral("btn:确定"), this);
+  yesButton_ = new PictureButton(Picture::button(yesNo ? "是" : "确定"), this);
   yesButton_->setFixedSize(BUTTON_SIZE);
   row->addWidget(yesButton_);
   connect(yesButton_, &QAbstractButton::clicked, this, [this] { answer(true); });
   if (yesNo) {
-    noButton_ = new PictureButton(QStringLiteral("btn:否"), this);
+    noButton_ = new PictureButton(Picture::button("否"), this);
     noButton_->setFixedSize(BUTTON_SIZE);
     row->addWidget(noButton_);
     connect(noButton_, &QAbstractButton::clicked, this, [this] { answer(false); });
@@ -102,7 +102,7 @@ void GameMessageBox::keyPressEvent(QKeyEvent* e) {
 
 void GameMessageBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawPixmap(rect(), art::picture(QStringLiteral("bg:msgbox"), size(), devicePixelRatioF()));
+  p.drawPixmap(rect(), art::picture(Picture::background("msgbox"), size(), devicePixelRatioF()));
 }
 
 GameMessageBox* openMessageBox(const MessageBox& m, QWidget* over) {

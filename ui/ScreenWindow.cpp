@@ -95,28 +95,24 @@ void spaceLines(QTextEdit* t) {
   cursor.mergeBlockFormat(f);
 }
 
-// The number after "<kind>:" in a picture key, 0 when the key is of another kind.
-int keyNumber(const QString& key, QLatin1String kind) {
-  if (!key.startsWith(kind) || key.size() <= kind.size() || key[kind.size()] != QLatin1Char(':')) return 0;
-  bool ok = false;
-  const int n = key.mid(kind.size() + 1).toInt(&ok);
-  return ok ? n : 0;
-}
-
 // What a picture shows, in words: a button's caption, an item's, a
 // character's or a pet's name; empty for pure decoration.
-QString pictureWords(const QString& key) {
-  if (key.startsWith(QLatin1String("btn:"))) return key.mid(4);
-  if (key == QLatin1String("close")) return QStringLiteral("关闭");
-  if (key == qs(EMPTY_SLOT_PICTURE)) return QStringLiteral("空");
-  if (const int k = keyNumber(key, QLatin1String("item"))) return qs(itemName(k));
-  if (const int n = keyNumber(key, QLatin1String("shopitem")))
-    return n <= SHOP_ENTRIES ? qs(itemName(shopEntryKind(n))) : QString();
-  for (const auto kind : {QLatin1String("head"), QLatin1String("portrait"), QLatin1String("figure")})
-    if (const int i = keyNumber(key, kind))
-      if (const auto who = characterByIndex(i)) return qs(who->name);
-  if (const int j = keyNumber(key, QLatin1String("pet"))) return QStringLiteral("宠物 %1").arg(j);
-  return {};
+QString pictureWords(const Picture& pic) {
+  const int n = pic.number;
+  switch (pic.kind) {
+    case PictureKind::Button: return qs(pic.name);
+    case PictureKind::Close: return QStringLiteral("关闭");
+    case PictureKind::EmptySlot: return QStringLiteral("空");
+    case PictureKind::Item: return qs(itemName(n));
+    case PictureKind::ShopItem: return n >= 1 && n <= SHOP_ENTRIES ? qs(itemName(shopEntryKind(n))) : QString();
+    case PictureKind::Head:
+    case PictureKind::Portrait:
+    case PictureKind::Figure:
+      if (const auto who = characterByIndex(n)) return qs(who->name);
+      return {};
+    case PictureKind::Pet: return n ? QStringLiteral("宠物 %1").arg(n) : QString();
+    default: return {};
+  }
 }
 
 // The worn slots, in the order the game numbers them.
@@ -125,8 +121,7 @@ const char* const WORN_SLOTS[] = {"头盔", "项链", "武器", "衣服", "腰�
 // The name a screen reader gives picture control `c` of screen `s`: where it
 // is (bag slot, worn slot, bench material, save slot) and what it shows.
 QString pictureName(const Screen& s, const Control& c) {
-  const QString key = qs(c.picture);
-  const QString words = pictureWords(key);
+  const QString words = pictureWords(c.picture);
   if (c.id == SharedControl::Bag) return QStringLiteral("背包 %1：%2").arg(c.index).arg(words);
   if (c.id == SharedControl::Worn && c.index >= 1 && c.index <= static_cast<int>(std::size(WORN_SLOTS))) {
     const QString slot = QString::fromUtf8(WORN_SLOTS[c.index - 1]);
@@ -144,7 +139,8 @@ QString pictureName(const Screen& s, const Control& c) {
   if (slotScreen && c.id == controlId(SlotControl::Slot)) {
     const Control* caption = s.find(SlotControl::SlotCaption, c.index);
     const QString slot = caption ? qs(caption->text) : QStringLiteral("存档 %1").arg(c.index);
-    return slot + (key == QLatin1String("have_r") ? QStringLiteral("：有记录") : QStringLiteral("：空"));
+    const bool held = c.picture.kind == PictureKind::Record && c.picture.held();
+    return slot + (held ? QStringLiteral("：有记录") : QStringLiteral("：空"));
   }
   return words;
 }
@@ -232,9 +228,8 @@ void ScreenWindow::applyGeometry(const Screen& s) {
     setMinimumSize(least);
     setMaximumSize(most);
   }
-  const QString bg = qs(s.background);
-  if (bg != background_) {
-    background_ = bg;
+  if (s.background != background_) {
+    background_ = s.background;
     update();
   }
   if (changed && isVisible() && windowState() == Qt::WindowNoState) {
@@ -401,7 +396,7 @@ void ScreenWindow::boundFields() {
       if (under.last.kind != ControlKind::Picture || !under.last.visible) continue;
       const QRectF picture = under.widget->geometry();
       if (!picture.contains(bounds)) continue;
-      bounds &= picture.marginsRemoved(art::frameMargins(qs(under.last.picture)));
+      bounds &= picture.marginsRemoved(art::frameMargins(under.last.picture));
       break;
     }
     label->setFieldBounds(bounds.translated(-label->pos()));
@@ -440,7 +435,7 @@ void ScreenWindow::applyControl(const Screen& s, Slot& slot, const Control& c) {
           break;
         }
         case ControlKind::Picture: {
-          static_cast<PictureView*>(w)->setKey(qs(c.picture));
+          static_cast<PictureView*>(w)->setPicture(c.picture);
           static_cast<PictureView*>(w)->setChosen(c.selected);
           if (fresh || old.picture != c.picture) {
             const QString name = pictureName(s, c);
@@ -570,7 +565,7 @@ QWidget* ScreenWindow::widgetFor(const std::string& name, int index) const {
 void ScreenWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window));
-  if (!background_.isEmpty())
+  if (!background_.empty())
     p.drawPixmap(QRect(QPoint(0, 0), modelSize_), art::picture(background_, modelSize_, devicePixelRatioF()));
 }
 

@@ -80,7 +80,7 @@ class ScreenWindow : public QWidget {
   std::vector<Slot> slots_;
   QHash<QObject*, int> slotOf_;
   LinesOverlay* lines_ = nullptr;
-  QString background_;
+  Picture background_;
   QSize modelSize_;
   QPoint modelPos_;
   bool fixedGeometry_ = true;

@@ -4,7 +4,6 @@
 
 namespace zxj {
 
-const std::string EMPTY_SLOT_PICTURE = "nonegood";
 
 namespace {
 const std::array<const char*, ITEM_KINDS> NAMES = {
@@ -55,8 +54,6 @@ int equipmentSlotOf(int kind) {
     default: return 0;
   }
 }
-
-std::string itemIconKey(int kind) { return "item:" + std::to_string(kind); }
 
 std::optional<GemInfo> gemInfo(int gemDigit) {
   if (gemDigit < 1 || gemDigit > 7) return std::nullopt;

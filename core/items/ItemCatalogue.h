@@ -27,10 +27,6 @@ inline bool isEquipmentKind(int kind) { return kind >= 1 && kind <= 43; }
 inline bool isGemKind(int kind) { return kind >= 51 && kind <= 57; }
 inline bool isBookKind(int kind) { return kind >= 44 && kind <= 49; }
 
-// Picture key of kind k's icon ("item:44") and of the empty slot.
-std::string itemIconKey(int kind);
-extern const std::string EMPTY_SLOT_PICTURE;  // "nonegood"
-
 // Gem kind digit d (1..7) is catalogue kind GEM_KIND_BASE + d.
 constexpr int GEM_KIND_BASE = 50;
 struct GemInfo {

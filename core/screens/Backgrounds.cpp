@@ -47,7 +47,7 @@ std::optional<ScreenBackground> screenBackground(std::string_view screen) {
   bg.width = model->width;
   bg.height = model->height;
   for (const Control& c : model->controls) {
-    if (c.picture == "close" || c.width <= 0 || !c.visible || c.kind == ControlKind::Line) continue;
+    if (c.picture.kind == PictureKind::Close || c.width <= 0 || !c.visible || c.kind == ControlKind::Line) continue;
     bg.highestTop = std::min(bg.highestTop.value_or(c.top), c.top);
   }
   for (const Control& c : model->controls) {

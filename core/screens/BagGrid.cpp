@@ -9,7 +9,7 @@ namespace zxj {
 void addBagGrid(Screen& s, const BagLayout& layout) {
   constexpr int SLOT = 750;
   for (int k = 1; k <= INVENTORY_SLOTS; ++k) {
-    Control c = makePicture("playergoods", k, EMPTY_SLOT_PICTURE, layout.columnLefts[(k - 1) % 8],
+    Control c = makePicture("playergoods", k, Picture::emptySlot(), layout.columnLefts[(k - 1) % 8],
                             layout.rowTops[(k - 1) / 8], SLOT, SLOT);
     c.ownDoubleClick = true;  // wears an item, or lays it on the bench
     c.well = Control::Well::Slot;
@@ -21,7 +21,7 @@ void showBag(Screen& s, const GameState& st) {
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
     if (Control* c = s.find(SharedControl::Bag, i)) {
       const std::string& item = st.inventory.get(i, "");
-      c->picture = item.empty() ? EMPTY_SLOT_PICTURE : itemIconKey(itemKind(item));
+      c->picture = item.empty() ? Picture::emptySlot() : Picture::item(itemKind(item));
     }
   }
 }

@@ -33,12 +33,12 @@ constexpr ControlName NAMES[] = {
 }  // namespace
 
 BenchScreen::BenchScreen() : BagScreen(ID, NAMES) {
-  add(makePicture("Image1", -1, "close", 8040, 120, 270, 270));
+  add(makePicture("Image1", -1, Picture::close(), 8040, 120, 270, 270));
 
   // The two bench slots, hidden while empty (the background shows their wells).
   for (int n = 1; n <= 2; ++n) {
     const int x = n == 1 ? BENCH1_LEFT : BENCH2_LEFT;
-    Control slot = makePicture("hcgood" + std::to_string(n), -1, "", x, BENCH_TOP, SLOT_SIZE, SLOT_SIZE);
+    Control slot = makePicture("hcgood" + std::to_string(n), -1, {}, x, BENCH_TOP, SLOT_SIZE, SLOT_SIZE);
     slot.visible = false;
     slot.well = Control::Well::Forge;
     add(slot);
@@ -60,7 +60,7 @@ BenchScreen::BenchScreen() : BagScreen(ID, NAMES) {
                             {"addstonegoods", "镶嵌", "装备＋宝石"}};
   for (int i = 0; i < 3; ++i) {
     const int x = 4200 + 1320 * i;
-    add(makePicture(buttons[i].name, -1, std::string("btn:") + buttons[i].caption, x, BUTTON_TOP, BUTTON_W, BUTTON_H));
+    add(makePicture(buttons[i].name, -1, Picture::button(buttons[i].caption), x, BUTTON_TOP, BUTTON_W, BUTTON_H));
     add(makeLabel("Label" + std::to_string(4 + i), buttons[i].hint, x - 120, BUTTON_TOP + BUTTON_H + 90, BUTTON_W + 240,
                   240, centred));
   }
@@ -73,7 +73,7 @@ BenchScreen::BenchScreen() : BagScreen(ID, NAMES) {
   for (int i = 0; i < 8; ++i) bag.columnLefts[static_cast<std::size_t>(i)] = BAG_LEFT + i * BAG_STEP;
   for (int i = 0; i < 3; ++i) bag.rowTops[static_cast<std::size_t>(i)] = BAG_TOP + i * BAG_STEP;
   addBagGrid(*this, bag);
-  add(makePicture("throw", -1, "btn:丢弃", 7080, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W, BUTTON_H));
+  add(makePicture("throw", -1, Picture::button("丢弃"), 7080, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W, BUTTON_H));
   add(makeLabel("Label8", "双击行囊中的物品放上铸造台，单击铸造台上的物品取回。", BAG_LEFT, 5160, 7400, 240,
                 {colour::PALE_GOLD}));
 
@@ -140,7 +140,7 @@ void BenchScreen::sync(Context& g) {
     Control& c = at(n == 1 ? C::Slot1 : C::Slot2);
     const std::string& item = *items[n - 1];
     c.visible = !item.empty();
-    if (c.visible) c.picture = itemIconKey(itemKind(item));
+    if (c.visible) c.picture = Picture::item(itemKind(item));
   }
 }
 

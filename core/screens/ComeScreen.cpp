@@ -75,14 +75,14 @@ ComeScreen::ComeScreen() : Screen(ID, NAMES) {
   for (int i = 1; i <= CHARACTER_COUNT; ++i) {
     Control c = makeControl("rw", i, ControlKind::Picture, 2760 + 1200 * ((i - 1) % 4), 540 + 1200 * ((i - 1) / 4), 1215,
                      1215);
-    c.picture = "head:" + std::to_string(i);
+    c.picture = Picture::head(i);
     c.well = Control::Well::Slot;
     add(c);
   }
   add(captionLabel("Label4", "选择宠物", 2760, 4320, 2400));
   for (int j = 1; j <= PET_COUNT; ++j) {
     Control c = makeControl("rw_s", j, ControlKind::Picture, 2760 + 840 * (j - 1), 4680, 750, 750);
-    c.picture = "pet:" + std::to_string(j);
+    c.picture = Picture::pet(j);
     c.well = Control::Well::Slot;
     add(c);
   }
@@ -102,8 +102,8 @@ ComeScreen::ComeScreen() : Screen(ID, NAMES) {
     c.font = {FontFace::Song, 10.5, false};
     add(c);
   }
-  add(makePicture("enter", -1, "btn:确定", 5160, 6240, 1080, 390));
-  add(makePicture("cancel", -1, "btn:取消", 6480, 6240, 1080, 390));
+  add(makePicture("enter", -1, Picture::button("确定"), 5160, 6240, 1080, 390));
+  add(makePicture("cancel", -1, Picture::button("取消"), 6480, 6240, 1080, 390));
   // The chosen character's empty-handed animation; kept, not shown.
   {
     Control c = makeControl("playerct", -1, ControlKind::Label, 360, 6720, 3600, 210);
@@ -152,15 +152,15 @@ void ComeScreen::sync(Context& g) {
   selectIn(C::SectOption, 3, c.sectOption);
   for (int k = 1; k <= 3; ++k) at(C::SectOption, k).text = c.sects[static_cast<std::size_t>(k - 1)];
   at(C::Sect).text = c.sectOption ? c.sects[static_cast<std::size_t>(c.sectOption - 1)] : "";
-  if (c.pet) at(C::ChosenPet).picture = "pet:" + std::to_string(c.pet);
+  if (c.pet) at(C::ChosenPet).picture = Picture::pet(c.pet);
 
   const auto who = characterByIndex(c.character);
   if (!who) return;
-  at(C::Portrait).picture = "portrait:" + std::to_string(c.character);
+  at(C::Portrait).picture = Picture::portrait(c.character);
   at(C::CharacterName).text = who->name;
   const Size size = figureSize(c.character);
   Control& fig = at(C::Figure);
-  fig.picture = "figure:" + std::to_string(c.character);
+  fig.picture = Picture::figure(c.character);
   fig.width = size.width;
   fig.height = size.height;
   fig.top = FIGURE_FLOOR - size.height;

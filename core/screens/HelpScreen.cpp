@@ -78,9 +78,9 @@ HelpScreen::HelpScreen() : Screen(ID, NAMES) {
   text.font = {FontFace::Song, 9, false};
   add(text);
 
-  add(makePicture("Image1", -1, "deco:help", 5460, 3240, 1620, 2400));
+  add(makePicture("Image1", -1, Picture::decoration("help"), 5460, 3240, 1620, 2400));
 
-  add(makePicture("Image2", -1, "close", 6900, 60, 240, 225));
+  add(makePicture("Image2", -1, Picture::close(), 6900, 60, 240, 225));
 
   // An invisible spot without a picture, just under the text.
   add(makeControl("Image3", -1, ControlKind::Picture, 120, 4200, 375, 255));

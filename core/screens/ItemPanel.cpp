@@ -66,7 +66,7 @@ void addDescriptionPanel(Screen& s) {
     return;
   }
   const PanelGeometry rest = panelAt(REST_LEFT, REST_TOP, "");
-  Control back = makePicture("backpic", -1, "panel", 0, 0, 0, 0);
+  Control back = makePicture("backpic", -1, Picture::panel(), 0, 0, 0, 0);
   back.visible = false;
   place(back, rest.background);
   s.add(back);

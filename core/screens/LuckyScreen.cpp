@@ -46,20 +46,20 @@ LuckyScreen::LuckyScreen() : Screen(ID, NAMES) {
     add(light);
   }
 
-  add(makePicture("Command1", -1, "", 2760, 2030, 1080, 345));
+  add(makePicture("Command1", -1, {}, 2760, 2030, 1080, 345));
   setCaption(LUCKY_START);
 
   for (const auto& [n, t] : {std::pair{"Label1", 4250}, std::pair{"Label2", 4600}}) {
     add(makeLabel(n, "", 300, t, 6000, 300, {colour::YELLOW, {FontFace::Song, 10.5, false}, Align::Center}));
   }
 
-  add(makePicture("Image1", -1, "close", 6240, 60, 240, 240));
+  add(makePicture("Image1", -1, Picture::close(), 6240, 60, 240, 240));
 }
 
 void LuckyScreen::setCaption(const std::string& text) {
   Control& c = at(C::StartStop);
   c.text = text;
-  c.picture = "btn:" + text;
+  c.picture = Picture::button(text);
 }
 
 void LuckyScreen::hideLights() {

@@ -25,8 +25,8 @@ using C = MainControl;
 
 MainScreen::MainScreen() : Screen(ID, MAIN_CONTROL_NAMES) {
   // Character: portrait, decoration, animated figure, close mark.
-  add(makePicture("playerpic_j", -1, "", 800, 495, 1935, 1755));
-  add(makePicture("Image1", -1, "deco:main1", 2880, 480, 345, 2415));
+  add(makePicture("playerpic_j", -1, {}, 800, 495, 1935, 1755));
+  add(makePicture("Image1", -1, Picture::decoration("main1"), 2880, 480, 345, 2415));
   {
     Control a;
     a.name = "playerpic_d";
@@ -37,24 +37,24 @@ MainScreen::MainScreen() : Screen(ID, MAIN_CONTROL_NAMES) {
     a.height = 2445;
     add(a);
   }
-  add(makePicture("Image2", -1, "close", 10560, 60, 240, 225));
+  add(makePicture("Image2", -1, Picture::close(), 10560, 60, 240, 225));
 
   add(makeLabel("playermoney", "", 960, 2640, 1470, LABEL_H, {colour::BRIGHT_GOLD}));
 
   // Worn items: hidden until something is worn.
   const int wornLefts[6] = {1120, 1940, 2750, 3550, 4360, 5170};
   for (int j = 1; j <= 6; ++j) {
-    Control c = makePicture("ongoods", j, "", wornLefts[j - 1], 3000, 750, 750);
+    Control c = makePicture("ongoods", j, {}, wornLefts[j - 1], 3000, 750, 750);
     c.visible = false;
     c.ownDoubleClick = true;  // takes the item off
     c.well = Control::Well::Slot;
     add(c);
   }
 
-  add(makePicture("shop", -1, "btn:商店", 240, 3860, 1080, 330));
-  add(makePicture("make", -1, "btn:打造", 1440, 3860, 1080, 330));
-  add(makePicture("throw", -1, "btn:丢弃", 2640, 3860, 1080, 330));
-  add(makePicture("help", -1, "btn:帮助", 3840, 3855, 1080, 330));
+  add(makePicture("shop", -1, Picture::button("商店"), 240, 3860, 1080, 330));
+  add(makePicture("make", -1, Picture::button("打造"), 1440, 3860, 1080, 330));
+  add(makePicture("throw", -1, Picture::button("丢弃"), 2640, 3860, 1080, 330));
+  add(makePicture("help", -1, Picture::button("帮助"), 3840, 3855, 1080, 330));
 
   // The bag: three rows of eight, not evenly spaced.
   addBagGrid(*this, {{510, 1280, 2040, 2800, 3570, 4340, 5100, 5860}, {4290, 5060, 5820}});
@@ -64,7 +64,7 @@ MainScreen::MainScreen() : Screen(ID, MAIN_CONTROL_NAMES) {
   add(makeLabel("playerch", "", 7800, 840, 2280, LABEL_H, {colour::BRIGHT_GOLD}));
   add(makeLabel("Label2", "天下第一", 7800, 1200, 2280, LABEL_H, {colour::PARCHMENT}));
   add(makeLabel("yx_menpai", "", 7800, 1545, 2280, LABEL_H, {colour::PARCHMENT}));
-  add(makePicture("playch", -1, "btn:称谓", 7080, 800, 645, 300));
+  add(makePicture("playch", -1, Picture::button("称谓"), 7080, 800, 645, 300));
   add(makeLabel("yx_name", "", 9120, 500, 1260, LABEL_H, {colour::BRIGHT_GOLD}));
   add(makeLabel("yx_rq", "", 10200, 840, 600, LABEL_H, {colour::PARCHMENT}));
   add(makeLabel("Label5", "0", 10200, 1200, 600, LABEL_H, {colour::PARCHMENT}));
@@ -75,7 +75,7 @@ MainScreen::MainScreen() : Screen(ID, MAIN_CONTROL_NAMES) {
   add(makeLabel("Label7", "0/150", 7920, 2685, 1560, LABEL_H, {colour::PARCHMENT}));
   add(makeLabel("yx_hl", "", 7920, 3030, 1560, LABEL_H, {colour::PARCHMENT}));
   add(makeLabel("yx_tl", "", 7920, 3370, 1560, LABEL_H, {colour::PARCHMENT}));
-  add(makePicture("dagongs", -1, "btn:幸运打工", 9600, 2970, 1080, 345));
+  add(makePicture("dagongs", -1, Picture::button("幸运打工"), 9600, 2970, 1080, 345));
 
   // Statistics and attributes.
   const char* stats[6] = {"yx_mz", "yx_sh", "yx_fy", "yx_sd", "yx_db", "yx_mg"};
@@ -85,16 +85,16 @@ MainScreen::MainScreen() : Screen(ID, MAIN_CONTROL_NAMES) {
     add(makeLabel(std::string(mainControlName(ATTRIBUTE_CONTROLS[static_cast<std::size_t>(i)])), "", 9240, statTops[i], 315, LABEL_H, {std::nullopt}));
   add(makeLabel("yx_ql", "", 9120, 5550, 420, LABEL_H, {colour::PARCHMENT}));
 
-  add(makePicture("Image13", -1, "deco:main13", 10080, 4800, 135, 135));
+  add(makePicture("Image13", -1, Picture::decoration("main13"), 10080, 4800, 135, 135));
   const int pointTops[5] = {3790, 4160, 4480, 4840, 5170};
-  for (int i = 1; i <= 5; ++i) add(makePicture("point1", i, "btn:+", 10000, pointTops[i - 1], 285, 285));
-  for (int i = 1; i <= 5; ++i) add(makePicture("point2", i, "btn:−", 10320, pointTops[i - 1], 285, 285));
-  add(makePicture("changpoints", -1, "btn:确认加点", 9600, 5500, 1080, 330));
+  for (int i = 1; i <= 5; ++i) add(makePicture("point1", i, Picture::button("+"), 10000, pointTops[i - 1], 285, 285));
+  for (int i = 1; i <= 5; ++i) add(makePicture("point2", i, Picture::button("−"), 10320, pointTops[i - 1], 285, 285));
+  add(makePicture("changpoints", -1, Picture::button("确认加点"), 9600, 5500, 1080, 330));
 
-  add(makePicture("restart", -1, "btn:重新开始", 7200, 5860, 750, 600));
-  add(makePicture("save1", -1, "btn:储存", 8040, 5860, 750, 600));
-  add(makePicture("load1", -1, "btn:读取", 8880, 5860, 750, 600));
-  add(makePicture("exit", -1, "btn:退出", 9720, 5860, 750, 600));
+  add(makePicture("restart", -1, Picture::button("重新开始"), 7200, 5860, 750, 600));
+  add(makePicture("save1", -1, Picture::button("储存"), 8040, 5860, 750, 600));
+  add(makePicture("load1", -1, Picture::button("读取"), 8880, 5860, 750, 600));
+  add(makePicture("exit", -1, Picture::button("退出"), 9720, 5860, 750, 600));
 
   {
     Control credit = makeLabel("sxshow", "铸星记 单机版 · 自制小游戏 仅供娱乐", 6960, 6480, 3780, LABEL_H,
@@ -103,7 +103,7 @@ MainScreen::MainScreen() : Screen(ID, MAIN_CONTROL_NAMES) {
     add(credit);
   }
   // Below the visible client area: the pet is never seen.
-  add(makePicture("playerpet", -1, "", 120, 6960, 750, 750));
+  add(makePicture("playerpet", -1, {}, 120, 6960, 750, 750));
 
   // Frame around the selected bag slot.
   addFrameLines(*this, colour::RED);
@@ -221,13 +221,13 @@ Requests MainScreen::itemMoveShown(const ItemMove& m) {
 }
 
 void MainScreen::showLoadedCharacter(int character) {
-  at(C::Portrait).picture = "portrait:" + std::to_string(character);
+  at(C::Portrait).picture = Picture::portrait(character);
   // A bag slot chosen in the game before names nothing in this one.
   hideFrame(*this);
 }
 
 void MainScreen::showNewCharacter(int character, int pet) {
-  at(C::Pet).picture = "pet:" + std::to_string(pet);
+  at(C::Pet).picture = Picture::pet(pet);
   showLoadedCharacter(character);
   left = screenInfo(ID).left;
   top = screenInfo(ID).top;
@@ -252,7 +252,7 @@ void MainScreen::sync(Context& g) {
     Control& c = at(SharedControl::Worn, j);
     const std::string& item = g.state().equipment.get(j, EMPTY_EQUIPMENT);
     c.visible = item != EMPTY_EQUIPMENT;
-    if (c.visible) c.picture = itemIconKey(itemKind(item));
+    if (c.visible) c.picture = Picture::item(itemKind(item));
   }
 }
 

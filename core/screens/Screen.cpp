@@ -32,7 +32,7 @@ Screen::Screen(ScreenId id, std::span<const ControlName> names) : name_(screenIn
   top = info.top;
   width = info.width;
   height = info.height;
-  background = "bg:" + name_;
+  background = Picture::background(name_);
   for (const TimerInfo& t : TIMERS)
     if (t.screen == id) timers.push_back({t.name, t.intervalMs, t.running, t.id});
 }
@@ -123,10 +123,9 @@ Control makeControl(const std::string& name, int index, ControlKind kind, int le
   return c;
 }
 
-Control makePicture(const std::string& name, int index, const std::string& key, int left, int top, int width,
-                    int height) {
+Control makePicture(const std::string& name, int index, Picture picture, int left, int top, int width, int height) {
   Control c = makeControl(name, index, ControlKind::Picture, left, top, width, height);
-  c.picture = key;
+  c.picture = std::move(picture);
   return c;
 }
 

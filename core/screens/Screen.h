@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "layout/Picture.h"
 #include "screens/Context.h"
 #include "screens/Requests.h"
 #include "screens/ScreenTable.h"
@@ -80,7 +81,7 @@ struct Control {
   ControlKind kind = ControlKind::Label;
   std::string text;
   bool visible = true;
-  std::string picture;                // picture key, "" = none
+  Picture picture;                    // none: no picture
   std::optional<uint32_t> color;      // 0xRRGGBB; nullopt = normal text colour
   std::optional<uint32_t> background; // label background; nullopt = transparent
   int left = 0, top = 0, width = 0, height = 0;  // twips
@@ -125,9 +126,8 @@ struct Timer {
 
 // A control of `kind` on a rectangle in twips; index -1 for a single control.
 Control makeControl(const std::string& name, int index, ControlKind kind, int left, int top, int width, int height);
-// A picture (or picture button) showing picture key `key`.
-Control makePicture(const std::string& name, int index, const std::string& key, int left, int top, int width,
-                    int height);
+// A picture (or picture button) showing `picture`.
+Control makePicture(const std::string& name, int index, Picture picture, int left, int top, int width, int height);
 // How a label draws its text; no colour is the normal text colour.
 struct LabelStyle {
   std::optional<uint32_t> colour;
@@ -156,7 +156,7 @@ class Screen {
   // Window rectangle in twips: left/top of the window, client width/height.
   int left = 0, top = 0, width = 0, height = 0;
   bool fixedGeometry = true;     // snaps back when resized in the normal state
-  std::string background;        // picture key of the background
+  Picture background;            // the screen's background picture
 
   std::vector<Control> controls; // in drawing order, later ones on top
   std::vector<Timer> timers;

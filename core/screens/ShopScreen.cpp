@@ -33,18 +33,18 @@ void setText(Screen& s, C id, const std::string& text) { s.at(id).text = text; }
 
 ShopScreen::ShopScreen() : BagScreen(ID, NAMES) {
   add(makeLabel("Label1", "出售物品", WARE_LEFT, 150, 2400, 330, {colour::PALE_GOLD, {FontFace::Kai, 12, true}}));
-  add(makePicture("Image1", -1, "close", 8040, 120, 270, 270));
+  add(makePicture("Image1", -1, Picture::close(), 8040, 120, 270, 270));
 
   for (int n = 1; n <= SHOP_ENTRIES; ++n) {
     const int row = (n - 1) / 7, col = (n - 1) % 7;
-    add(makePicture("shopgoods", n, "shopitem:" + std::to_string(n), WARE_LEFT + col * WARE_STEP,
+    add(makePicture("shopgoods", n, Picture::shopItem(n), WARE_LEFT + col * WARE_STEP,
                     WARE_TOP + row * WARE_STEP, SLOT_SIZE, SLOT_SIZE))
         .well = Control::Well::Slot;
   }
 
   add(makeLabel("playermoney", "", SIDE_LEFT, 600, 2280, 240, {colour::PALE_GOLD, SONG}));
   add(makeLabel("good_price", "单价：", SIDE_LEFT, 960, 2280, 240, {colour::PALE_GOLD, SONG}));
-  add(makePicture("buygoods", -1, "btn:购买", SIDE_LEFT + 360, 1440, BUTTON_W, BUTTON_H));
+  add(makePicture("buygoods", -1, Picture::button("购买"), SIDE_LEFT + 360, 1440, BUTTON_W, BUTTON_H));
 
   add(makeLabel("good_ms", "", WARE_LEFT, 2160, 7960, 270, {colour::YELLOW, SONG}));
 
@@ -54,7 +54,7 @@ ShopScreen::ShopScreen() : BagScreen(ID, NAMES) {
   for (int i = 0; i < 8; ++i) bag.columnLefts[static_cast<std::size_t>(i)] = BAG_LEFT + i * BAG_STEP;
   for (int i = 0; i < 3; ++i) bag.rowTops[static_cast<std::size_t>(i)] = BAG_TOP + i * BAG_STEP;
   addBagGrid(*this, bag);
-  add(makePicture("throw", -1, "btn:丢弃", SIDE_LEFT + 960, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W,
+  add(makePicture("throw", -1, Picture::button("丢弃"), SIDE_LEFT + 960, BAG_TOP + 2 * BAG_STEP + SLOT_SIZE - BUTTON_H, BUTTON_W,
                   BUTTON_H));
   add(makeLabel("Label3", "单击商品后按购买；按住物品可查看说明，右键点背景关闭。", BAG_LEFT, 5340, 7960, 240,
                 {colour::PALE_GOLD}));

@@ -97,7 +97,7 @@ Requests slotEvent(Context& g, Screen& s, ControlId control, int index, const Mo
 SlotScreen::SlotScreen(ScreenId id, std::span<const ControlName> names, const std::string& word) : Screen(id, names) {
   for (int i = 1; i <= SLOT_COUNT; ++i) {
     const int x = SLOT_LEFTS[(i - 1) % 3], y = SLOT_TOPS[(i - 1) / 3];
-    add(makePicture("savenums", i, "none_r", x, y, SLOT_W, SLOT_H)).well = Control::Well::Slot;
+    add(makePicture("savenums", i, Picture::record(false), x, y, SLOT_W, SLOT_H)).well = Control::Well::Slot;
     Control label;
     label.name = "slotname";
     label.index = i;
@@ -110,9 +110,9 @@ SlotScreen::SlotScreen(ScreenId id, std::span<const ControlName> names, const st
     label.align = Align::Center;
     add(label);
   }
-  add(makePicture(std::string(nameOf(controlId(C::Action))), -1, "btn:" + word, ACTION_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
-  add(makePicture("Image2", -1, "btn:取消", CANCEL_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
-  add(makePicture("Image1", -1, "close", CLOSE_LEFT, CLOSE_TOP, CLOSE_SIZE, CLOSE_SIZE));
+  add(makePicture(std::string(nameOf(controlId(C::Action))), -1, Picture::button(word), ACTION_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
+  add(makePicture("Image2", -1, Picture::button("取消"), CANCEL_LEFT, BUTTON_TOP, BUTTON_W, BUTTON_H));
+  add(makePicture("Image1", -1, Picture::close(), CLOSE_LEFT, CLOSE_TOP, CLOSE_SIZE, CLOSE_SIZE));
   // The frame lies on top of the slot pictures.
   addFrameLines(*this, colour::GREEN);
 }
@@ -143,7 +143,7 @@ void prepareSlotScreen(Context& g, Screen& s, std::size_t bound) {
   for (int i = 1; i <= SLOT_COUNT; ++i) {
     const auto& line = lines[static_cast<std::size_t>(i - 1)];
     const bool record = line && isRecordLine(*line, bound);
-    if (Control* c = s.find(C::Slot, i)) c->picture = record ? "have_r" : "none_r";
+    if (Control* c = s.find(C::Slot, i)) c->picture = Picture::record(record);
   }
 }
 

@@ -41,9 +41,9 @@ class LoadScreen : public SlotScreen {
 };
 
 // Readies a slot screen before it is shown: frame hidden, size reset, its
-// slot variable (saveSlot or loadSlot) 0, and each slot picture "have_r" when
-// the slot file holds a line of a record's length up to `bound`, else
-// "none_r".
+// slot variable (saveSlot or loadSlot) 0, and each slot picture a held
+// record when the slot file holds a line of a record's length up to
+// `bound`, else an empty one.
 void prepareSlotScreen(Context& g, Screen& s, std::size_t bound);
 
 }  // namespace zxj

@@ -14,8 +14,9 @@ StartScreen::StartScreen() : Screen(ID, NAMES) {
     const char* caption;
     int top;
   } BUTTONS[] = {{"Image2", "開始游戲", 3000}, {"Image3", "讀取進度", 3720}, {"Image4", "退出游戲", 4440}};
+  // The start screen's buttons are the grand ones.
   for (const auto& b : BUTTONS) {
-    add(makePicture(b.name, -1, std::string("btn:") + b.caption, 5520, b.top, 1605, 585));
+    add(makePicture(b.name, -1, Picture::button(b.caption, ButtonStyle::Grand), 5520, b.top, 1605, 585));
   }
 }
 

@@ -19,8 +19,8 @@ TitleScreen::TitleScreen() : Screen(ID, NAMES) {
   list.ownDoubleClick = true;  // wears the selected title
   add(list);
 
-  add(makePicture("Image1", -1, "btn:隐藏称谓", 600, 2880, 1200, 330));
-  add(makePicture("Image2", -1, "btn:关闭", 2280, 2880, 1200, 330));
+  add(makePicture("Image1", -1, Picture::button("隐藏称谓"), 600, 2880, 1200, 330));
+  add(makePicture("Image2", -1, Picture::button("关闭"), 2280, 2880, 1200, 330));
 }
 
 Requests TitleScreen::onMouse(Context& g, ControlId control, int, const MouseEvent& e) {

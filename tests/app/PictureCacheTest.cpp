@@ -13,7 +13,7 @@ namespace {
 // Bytes of one item picture of side n at pixel ratio 1.
 qint64 side(int n) { return qint64(n) * n * 4; }
 
-QPixmap item(int n) { return art::picture(QStringLiteral("item:1"), QSize(n, n), 1); }
+QPixmap item(int n) { return art::picture(Picture::item(1), QSize(n, n), 1); }
 
 }  // namespace
 
@@ -57,7 +57,7 @@ class PictureCacheTest : public QObject {
     window.resize(200, 200);
     auto* picture = new ui::PictureView(&window);
     picture->setGeometry(0, 0, 90, 90);
-    picture->setKey(QStringLiteral("item:2"));
+    picture->setPicture(Picture::item(2));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.grab();

@@ -19,9 +19,9 @@ class StartPicturesTest : public QObject {
     QVERIFY(app::START_PICTURE_COUNT >= 2);
     for (int i = 0; i < app::START_PICTURE_COUNT; ++i) {
       const app::PreparedPicture& p = app::START_PICTURES[i];
-      const QImage drawn = art::render(QString::fromUtf8(p.key), QSize(p.width, p.height), p.ratio);
+      const QImage drawn = art::render(p.picture, QSize(p.width, p.height), p.ratio);
       const QImage prepared = app::unpack(p);
-      QVERIFY2(prepared == drawn, p.key);
+      QVERIFY2(prepared == drawn, p.picture.key().c_str());
       QCOMPARE(prepared.devicePixelRatio(), drawn.devicePixelRatio());
     }
   }

@@ -44,8 +44,8 @@ TEST_F(BenchScreenTest, OpeningEmptiesTheBenchAndTakesOverInput) {
   EXPECT_EQ(b.width, 8440);
   EXPECT_EQ(b.height, 5805);
   EXPECT_TRUE(b.visible);
-  EXPECT_EQ(t.control("hecheng", "playergoods", 3).picture, "item:51");
-  EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, "nonegood");
+  EXPECT_EQ(t.control("hecheng", "playergoods", 3).picture, Picture::item(51));
+  EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, Picture::emptySlot());
   EXPECT_TRUE(g.acceptsInput("hecheng"));
   EXPECT_FALSE(g.acceptsInput("main"));
 }
@@ -53,14 +53,14 @@ TEST_F(BenchScreenTest, OpeningEmptiesTheBenchAndTakesOverInput) {
 TEST_F(BenchScreenTest, ThreeDoubleClicksFillSlotOneThenTwoThenOnlyClearTheMessage) {
   dblclick(2);
   EXPECT_EQ(s.benchSlot1, bookText(44));
-  EXPECT_EQ(t.control("hecheng", "hcgood1").picture, "item:44");
+  EXPECT_EQ(t.control("hecheng", "hcgood1").picture, Picture::item(44));
   EXPECT_TRUE(t.control("hecheng", "hcgood1").visible);
   EXPECT_TRUE(s.inventory.get(2, "x").empty());
-  EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, "nonegood");
+  EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, Picture::emptySlot());
 
   dblclick(5);
   EXPECT_EQ(s.benchSlot2, ironText());
-  EXPECT_EQ(t.control("hecheng", "hcgood2").picture, "item:50");
+  EXPECT_EQ(t.control("hecheng", "hcgood2").picture, Picture::item(50));
 
   t.control("hecheng", "hc_ms").text = "材料不全！";
   dblclick(7);
@@ -87,13 +87,13 @@ TEST_F(BenchScreenTest, ReturningSlotOneLetsTheNextItemTakeSlotOne) {
   EXPECT_EQ(message(), "");
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
   EXPECT_EQ(s.inventory.get(1, ""), bookText(44));  // the first free slot, not where it came from
-  EXPECT_EQ(t.control("hecheng", "playergoods", 1).picture, "item:44");
+  EXPECT_EQ(t.control("hecheng", "playergoods", 1).picture, Picture::item(44));
   EXPECT_TRUE(s.benchSlot1.empty());
 
   dblclick(7);
   EXPECT_EQ(s.benchSlot1, gemText(7, 1));
   EXPECT_EQ(s.benchSlot2, ironText());
-  EXPECT_EQ(t.control("hecheng", "hcgood1").picture, "item:57");
+  EXPECT_EQ(t.control("hecheng", "hcgood1").picture, Picture::item(57));
 }
 
 TEST_F(BenchScreenTest, AHiddenBenchSlotTakesNoClick) {
@@ -124,7 +124,7 @@ TEST_P(BenchClosing, ClosingPutsBothItemsIntoTheFirstFreeSlotsSlotOneFirst) {
   EXPECT_TRUE(s.benchSlot2.empty());
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
   EXPECT_FALSE(t.control("hecheng", "hcgood2").visible);
-  EXPECT_EQ(t.control("hecheng", "playergoods", 1).picture, "item:50");
+  EXPECT_EQ(t.control("hecheng", "playergoods", 1).picture, Picture::item(50));
 }
 
 TEST_P(BenchClosing, ClosingWithOneOrNoItemIsHarmless) {
@@ -205,7 +205,7 @@ TEST_F(BenchScreenTest, ClickSelectsAndDiscardEmptiesTheSelectedSlot) {
   EXPECT_TRUE(t.control("hecheng", "Line1").visible);
   EXPECT_EQ(click("throw"), "");
   EXPECT_TRUE(s.inventory.get(7, "x").empty());
-  EXPECT_EQ(t.control("hecheng", "playergoods", 7).picture, "nonegood");
+  EXPECT_EQ(t.control("hecheng", "playergoods", 7).picture, Picture::emptySlot());
 }
 
 // An item laid on the bench takes the selection with it: a later discard
@@ -265,11 +265,11 @@ TEST_F(BenchTest, LayoutFitsTheWindowWithoutOverlaps) {
     EXPECT_NE(b.find(name), nullptr) << name;
   for (int i = 1; i <= 24; ++i) EXPECT_NE(b.find("playergoods", i), nullptr);
   for (int i = 0; i <= 10; ++i) EXPECT_NE(b.find("sxshow", i), nullptr);
-  EXPECT_EQ(b.find("makegoods")->picture, "btn:打造");
-  EXPECT_EQ(b.find("hechenggoods")->picture, "btn:合成");
-  EXPECT_EQ(b.find("addstonegoods")->picture, "btn:镶嵌");
-  EXPECT_EQ(b.find("throw")->picture, "btn:丢弃");
-  EXPECT_EQ(b.find("Image1")->picture, "close");
+  EXPECT_EQ(b.find("makegoods")->picture, Picture::button("打造"));
+  EXPECT_EQ(b.find("hechenggoods")->picture, Picture::button("合成"));
+  EXPECT_EQ(b.find("addstonegoods")->picture, Picture::button("镶嵌"));
+  EXPECT_EQ(b.find("throw")->picture, Picture::button("丢弃"));
+  EXPECT_EQ(b.find("Image1")->picture, Picture::close());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_P(Forging, GivenDrawsMakeTheExactText) {
   EXPECT_TRUE(s.benchSlot2.empty());
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
   EXPECT_FALSE(t.control("hecheng", "hcgood2").visible);
-  EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, itemIconKey(itemKind(c.expected)));
+  EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, Picture::item(itemKind(c.expected)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Forging, ::testing::ValuesIn(FORGINGS),

@@ -60,8 +60,8 @@ TEST_F(Inlay, TheExchangeStaysWhenACheckRefuses) {
   EXPECT_EQ(message(), "宝石等级应大于武器或装备的锻炼等级！");
   EXPECT_EQ(s.benchSlot1, weapon);
   EXPECT_EQ(s.benchSlot2, gemText(7, 1));
-  EXPECT_EQ(t.control("hecheng", "hcgood1").picture, "item:16");
-  EXPECT_EQ(t.control("hecheng", "hcgood2").picture, "item:57");
+  EXPECT_EQ(t.control("hecheng", "hcgood1").picture, Picture::item(16));
+  EXPECT_EQ(t.control("hecheng", "hcgood2").picture, Picture::item(57));
 }
 
 struct Landing {

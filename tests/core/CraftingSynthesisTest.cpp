@@ -64,7 +64,7 @@ TEST_P(Synthesis, TwoEqualGemsGiveOneGem) {
   EXPECT_TRUE(s.benchSlot2.empty());
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
   EXPECT_FALSE(t.control("hecheng", "hcgood2").visible);
-  EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, "item:" + std::to_string(50 + c.digit));
+  EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, Picture::item(50 + c.digit));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Synthesis, ::testing::ValuesIn(SYNTHESES),

@@ -143,7 +143,7 @@ TEST_F(Panel, ColoursAndFontsOfTheLines) {
   }
   EXPECT_EQ(line(10).text, "一一一一一一强化打造");
   const Control& back = t.control("main", "backpic");
-  EXPECT_EQ(back.picture, "panel");
+  EXPECT_EQ(back.picture, Picture::panel());
   EXPECT_EQ((std::array{back.width, back.height}), (std::array{3405, 2370}));
   EXPECT_FALSE(back.visible);
 }
@@ -200,7 +200,7 @@ TEST_F(Panel, AWornItemIsDescribedFromTheEquipment) {
   ASSERT_EQ(t.press("main", "ongoods", 1, 0, 0, MouseButton::Right), "");
   EXPECT_EQ(lines(), (std::vector<std::string>{"白玉龙冠", "等级 150 五行 金", "防御+77 魔法+66", "耐久 500",
                                                "锻炼等级 3", "", "", "", "无级别限制", "", "制造者:测试强化打造"}));
-  EXPECT_EQ(t.control("main", "sx_good").picture, "item:40");
+  EXPECT_EQ(t.control("main", "sx_good").picture, Picture::item(40));
 }
 
 TEST_F(Panel, PressingAnEmptySlotShowsNothing) {

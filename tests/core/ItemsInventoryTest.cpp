@@ -67,8 +67,8 @@ TEST_F(Bag, EachGroupIsWornInItsOwnSlot) {
       if (j != c.slot) EXPECT_EQ(*s().equipment.at(j), EMPTY_EQUIPMENT) << j;
       EXPECT_EQ(t.control("main", "ongoods", j).visible, j == c.slot) << j;
     }
-    EXPECT_EQ(t.control("main", "ongoods", c.slot).picture, "item:" + std::to_string(c.kind));
-    EXPECT_EQ(t.control("main", "playergoods", 4).picture, "nonegood");
+    EXPECT_EQ(t.control("main", "ongoods", c.slot).picture, Picture::item(c.kind));
+    EXPECT_EQ(t.control("main", "playergoods", 4).picture, Picture::emptySlot());
     EXPECT_FALSE(frameShown());
   }
 }
@@ -106,8 +106,8 @@ TEST_F(Bag, WearingOverAWornItemSwapsThem) {
   EXPECT_EQ(*s().equipment.at(3), second);
   EXPECT_EQ(*s().inventory.at(7), first);  // back where the new one came from
   EXPECT_EQ(s().animationCode, "6");       // 剑侠客 with 斩妖泣血 (血)
-  EXPECT_EQ(t.control("main", "playergoods", 7).picture, "item:14");
-  EXPECT_EQ(t.control("main", "ongoods", 3).picture, "item:13");
+  EXPECT_EQ(t.control("main", "playergoods", 7).picture, Picture::item(14));
+  EXPECT_EQ(t.control("main", "ongoods", 3).picture, Picture::item(13));
   // Worn and back again, character for character.
   takeOff(3);
   EXPECT_EQ(*s().inventory.at(1), second);
@@ -200,7 +200,7 @@ TEST_F(Bag, DiscardRemovesOnlyTheFramedItem) {
   ASSERT_EQ(t.click("main", "playergoods", 5), "");
   ASSERT_EQ(t.click("main", "throw"), "");
   EXPECT_EQ(*s().inventory.at(5), "");
-  EXPECT_EQ(t.control("main", "playergoods", 5).picture, "nonegood");
+  EXPECT_EQ(t.control("main", "playergoods", 5).picture, Picture::emptySlot());
   EXPECT_EQ(s().selectedSlot, 0);
   EXPECT_FALSE(frameShown());
   EXPECT_TRUE(messages().empty());  // no question asked

@@ -120,7 +120,7 @@ TEST_F(Lucky, EveryRowOfTheOutcomeTable) {
     EXPECT_EQ(g.state().vitality, r.vitalityAfter);
     EXPECT_EQ(litLights(), std::vector<int>{r.k});
     EXPECT_EQ(c("Command1").text, "开始");
-    EXPECT_EQ(c("Command1").picture, "btn:开始");
+    EXPECT_EQ(c("Command1").picture, Picture::button("开始"));
     EXPECT_FALSE(jisiRunning());
     EXPECT_EQ(d.playermoney, r.moneyAfter != r.money ? moneyText(r.moneyAfter) : "0两");
     EXPECT_EQ(d.yx_tl, energyText(r.staminaAfter != r.stamina ? r.staminaAfter : int16_t{-1}));
@@ -167,7 +167,7 @@ TEST_F(Lucky, StartPaysTwentyVitalityEvenTheLastTwenty) {
   EXPECT_EQ(mainTexts(g.state()).yx_hl, "0/1465");
   EXPECT_EQ(mainTexts(g.state()).yx_tl, "77/1465");
   EXPECT_EQ(c("Command1").text, "停止");
-  EXPECT_EQ(c("Command1").picture, "btn:停止");
+  EXPECT_EQ(c("Command1").picture, Picture::button("停止"));
   EXPECT_TRUE(jisiRunning());
   EXPECT_EQ(c("Label1").text, "");
   EXPECT_EQ(c("Label2").text, "");
@@ -306,8 +306,8 @@ TEST_F(Lucky, LightsAndNamesStandOnAHexagonAroundTheButton) {
   }
   EXPECT_EQ(c("Label1").color, 0xFFFF00u);
   EXPECT_EQ(c("Label2").color, 0xFFFF00u);
-  EXPECT_EQ(c("Image1").picture, "close");
-  EXPECT_EQ(g.game.screen("dagong")->background, "bg:dagong");
+  EXPECT_EQ(c("Image1").picture, Picture::close());
+  EXPECT_EQ(g.game.screen("dagong")->background, Picture::background("dagong"));
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST(LoadFailure, EditsTheFormatAllowsLoad) {
     const std::string bytes = c.file(line);
     putFile(slotFilePath(t.dir, 3), bytes);
     ASSERT_EQ(t.click("start", "Image3"), "");
-    EXPECT_EQ(t.control("loadgame", "savenums", 3).picture, "have_r");
+    EXPECT_EQ(t.control("loadgame", "savenums", 3).picture, Picture::record(true));
     t.click("loadgame", "savenums", 3);
     t.answers.push(true);
     t.messages.records.clear();

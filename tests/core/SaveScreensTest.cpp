@@ -28,7 +28,7 @@ struct Playing : TestGame {
     const Screen* s = game.screen(screen);
     return s && s->visible;
   }
-  std::string slotPicture(const std::string& screen, int i) { return control(screen, "savenums", i).picture; }
+  Picture slotPicture(const std::string& screen, int i) { return control(screen, "savenums", i).picture; }
   // Opens the load screen with the main window's button, answering Yes.
   void openLoadFromMainWindow() {
     answer({true});
@@ -47,10 +47,11 @@ void saveOtherGame(TestGame& t, int n, const std::function<void(Game&)>& setUp) 
 TEST(SlotScreens, LayoutHasTwoRowsOfThreeInsideTheWindow) {
   struct Case {
     const char* screen;
-    const char* background;
+    Picture background;
     const char* action;
-    const char* actionPicture;
-  } cases[] = {{"savegame", "bg:savegame", "save", "btn:储存"}, {"loadgame", "bg:loadgame", "load", "btn:读取"}};
+    Picture actionPicture;
+  } cases[] = {{"savegame", Picture::background("savegame"), "save", Picture::button("储存")},
+               {"loadgame", Picture::background("loadgame"), "load", Picture::button("读取")}};
   const char* captions[] = {"存档一", "存档二", "存档三", "存档四", "存档五", "存档六"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -58,8 +59,8 @@ TEST(SlotScreens, LayoutHasTwoRowsOfThreeInsideTheWindow) {
     Screen& s = t.game.ensure(screenInfo(c.screen)->id);
     EXPECT_EQ(s.background, c.background);
     EXPECT_EQ(s.at(c.action).picture, c.actionPicture);
-    EXPECT_EQ(s.at("Image2").picture, "btn:取消");
-    EXPECT_EQ(s.at("Image1").picture, "close");
+    EXPECT_EQ(s.at("Image2").picture, Picture::button("取消"));
+    EXPECT_EQ(s.at("Image1").picture, Picture::close());
     EXPECT_GT(s.at("Image2").left, s.at(c.action).left);  // cancel right of the action
     for (int i = 1; i <= 6; ++i) {
       const Control& slot = s.at("savenums", i);
@@ -106,7 +107,7 @@ TEST(SaveScreen, SavesThePickedSlotAfterYes) {
   EXPECT_TRUE(t.visible("main"));
   EXPECT_FALSE(t.game.acceptsInput("main"));
   EXPECT_EQ(t.state().saveSlot, 0);
-  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("savegame", i), "none_r");
+  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("savegame", i), Picture::record(false));
   for (const char* n : {"Line1", "Line2", "Line3", "Line4"}) EXPECT_FALSE(t.control("savegame", n).visible);
   Screen& s = *t.game.screen("savegame");
   EXPECT_EQ(s.width, 8440);
@@ -148,7 +149,7 @@ TEST(SaveScreen, SavesThePickedSlotAfterYes) {
   EXPECT_EQ(readSaveLine(t.dir, 5), maskDigits(*composeSaveLine(t.state())));
 
   ASSERT_EQ(t.click("main", "save1"), "");
-  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("savegame", i), i == 5 ? "have_r" : "none_r");
+  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("savegame", i), Picture::record(i == 5));
   EXPECT_FALSE(t.control("savegame", "Line1").visible);
   EXPECT_EQ(t.state().saveSlot, 0);
 }
@@ -161,7 +162,7 @@ TEST(SaveScreen, SavingOverARecordAsksTheSameQuestion) {
   t.click("savegame", "save");
   t.state().money = 1234;
   t.click("main", "save1");
-  EXPECT_EQ(t.slotPicture("savegame", 1), "have_r");
+  EXPECT_EQ(t.slotPicture("savegame", 1), Picture::record(true));
   t.click("savegame", "savenums", 1);
   t.answer({true});
   t.click("savegame", "save");
@@ -266,19 +267,19 @@ TEST(LoadScreen, LongLineIsARecordOnlyFromTheMainWindow) {
   saveOtherGame(t, 1, [](Game& g) { newGame(g, 2, "方寸山", "短名"); });
   saveOtherGame(t, 3, [](Game& g) { newGame(g, 2, "方寸山", "一二三四五六七八九十一二三四五六七八九十一二三四"); });
   ASSERT_EQ(charCount(*readSaveLine(t.dir, 3)), 2155u);
-  const char* expectedFromMain[] = {"have_r", "none_r", "have_r", "none_r", "none_r", "none_r"};
-  const char* expectedElsewhere[] = {"have_r", "none_r", "none_r", "none_r", "none_r", "none_r"};
+  const bool heldFromMain[] = {true, false, true, false, false, false};
+  const bool heldElsewhere[] = {true, false, false, false, false, false};
 
   t.click("main", "save1");
-  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("savegame", i), expectedElsewhere[i - 1]) << i;
+  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("savegame", i), Picture::record(heldElsewhere[i - 1])) << i;
   t.click("savegame", "Image2");
 
   t.openLoadFromMainWindow();
-  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("loadgame", i), expectedFromMain[i - 1]) << i;
+  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("loadgame", i), Picture::record(heldFromMain[i - 1])) << i;
   t.click("loadgame", "Image2");  // back to the start screen
 
   ASSERT_EQ(t.click("start", "Image3"), "");
-  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("loadgame", i), expectedElsewhere[i - 1]) << i;
+  for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("loadgame", i), Picture::record(heldElsewhere[i - 1])) << i;
   // It loads all the same.
   t.click("loadgame", "savenums", 3);
   t.answer({true});
@@ -297,7 +298,7 @@ TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
     saved = other.state();
   }
   t.state().title = "辅佐王";
-  const std::string pet = t.control("main", "playerpet").picture;
+  const Picture pet = t.control("main", "playerpet").picture;
 
   t.openLoadFromMainWindow();
   t.click("loadgame", "savenums", 4);
@@ -334,7 +335,7 @@ TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
   EXPECT_EQ(main.caption, "铸星记Offline - (东海一区[听潮阁] - 天兵9号[120])");
   EXPECT_EQ(t.control("main", "yx_name").text, "天兵9号");
   EXPECT_EQ(t.control("main", "yx_menpai").text, "天宫");
-  EXPECT_EQ(t.control("main", "playerpic_j").picture, "portrait:11");
+  EXPECT_EQ(t.control("main", "playerpic_j").picture, Picture::portrait(11));
   EXPECT_EQ(t.game.animationPath(), "datax/rwani/k5.lyr");
   EXPECT_EQ(t.control("main", "playermoney").text, "9999999999990000两");
   EXPECT_EQ(t.control("main", "yx_hl").text, "0/1465");
@@ -351,8 +352,8 @@ TEST(LoadScreen, LoadShowsTheGameInTheMainWindow) {
   EXPECT_EQ(t.state().stats, recomputed.stats);
   EXPECT_EQ(t.state().attributes, recomputed.attributes);
   for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) EXPECT_TRUE(t.control("main", "ongoods", j).visible) << j;
-  EXPECT_EQ(t.control("main", "ongoods", 3).picture, "item:2");
-  EXPECT_EQ(t.control("main", "playergoods", 1).picture, "nonegood");
+  EXPECT_EQ(t.control("main", "ongoods", 3).picture, Picture::item(2));
+  EXPECT_EQ(t.control("main", "playergoods", 1).picture, Picture::emptySlot());
 }
 
 TEST(LoadScreen, SelectionOfTheReplacedGameCannotDiscardALoadedItem) {
@@ -384,7 +385,7 @@ TEST(LoadScreen, ContinueFromTheStartScreenCreatesTheMainWindow) {
   EXPECT_FALSE(t.game.screen("start")->visible);
   EXPECT_TRUE(t.game.isModal("loadgame"));
   EXPECT_EQ(t.game.screen("main"), nullptr);
-  EXPECT_EQ(t.control("loadgame", "savenums", 2).picture, "have_r");
+  EXPECT_EQ(t.control("loadgame", "savenums", 2).picture, Picture::record(true));
   t.click("loadgame", "savenums", 2);
   t.answers.push(true);
   ASSERT_EQ(t.click("loadgame", "load"), "");
@@ -394,7 +395,7 @@ TEST(LoadScreen, ContinueFromTheStartScreenCreatesTheMainWindow) {
   EXPECT_TRUE(t.game.acceptsInput("main"));
   EXPECT_FALSE(t.game.screen("loadgame")->visible);
   EXPECT_EQ(t.state().playerName, "狐狸");
-  EXPECT_EQ(t.control("main", "playerpic_j").picture, "portrait:5");
+  EXPECT_EQ(t.control("main", "playerpic_j").picture, Picture::portrait(5));
   EXPECT_EQ(t.game.animationPath(), "datax/rwani/e0.lyr");
   EXPECT_EQ(t.control("main", "yx_ql").text, "890");
 }
@@ -434,13 +435,13 @@ TEST(LoadScreen, SlotWithoutFileEndsInTheMessage) {
   fs::copy_file(slotFilePath(t.dir, 1), t.dir / "datax" / "6.sav.31337-5ca1ab1e0001.tmp");
   putFile(t.dir / "datax" / "1.sav.31338-5ca1ab1e0002.tmp", "+");
   t.click("main", "save1");
-  EXPECT_EQ(t.slotPicture("savegame", 1), "have_r");
-  EXPECT_EQ(t.slotPicture("savegame", 6), "none_r");
+  EXPECT_EQ(t.slotPicture("savegame", 1), Picture::record(true));
+  EXPECT_EQ(t.slotPicture("savegame", 6), Picture::record(false));
   t.click("savegame", "Image2");
   t.openLoadFromMainWindow();
   t.click("loadgame", "savenums", 6);
-  EXPECT_EQ(t.slotPicture("loadgame", 1), "have_r");
-  EXPECT_EQ(t.slotPicture("loadgame", 6), "none_r");
+  EXPECT_EQ(t.slotPicture("loadgame", 1), Picture::record(true));
+  EXPECT_EQ(t.slotPicture("loadgame", 6), Picture::record(false));
   const GameState before = t.state();
   t.answer({true});
   t.click("loadgame", "load");

@@ -81,8 +81,8 @@ TEST(ShellCreation, NewGameForEachRaceAndGender) {
     EXPECT_EQ(main->left, 2160);
     EXPECT_EQ(main->top, 2040);
     EXPECT_FALSE(t.game.isModal("main"));
-    EXPECT_EQ(t.control("main", "playerpic_j").picture, "portrait:" + std::to_string(c.who));
-    EXPECT_EQ(t.control("main", "playerpet").picture, "pet:3");
+    EXPECT_EQ(t.control("main", "playerpic_j").picture, Picture::portrait(c.who));
+    EXPECT_EQ(t.control("main", "playerpet").picture, Picture::pet(3));
     // The creation screen is gone and the start screen stays hidden.
     EXPECT_EQ(t.game.screen("come"), nullptr);
     EXPECT_FALSE(t.game.screen("start")->visible);
@@ -108,7 +108,7 @@ TEST(ShellCreation, NewGameClearsTheOldCharacterButKeepsTheTitle) {
   EXPECT_EQ(s.inventory.get(4, "x"), "");
   EXPECT_EQ(s.equipment.get(3, ""), EMPTY_EQUIPMENT);
   EXPECT_FALSE(t.control("main", "ongoods", 3).visible);
-  EXPECT_EQ(t.control("main", "playergoods", 4).picture, "nonegood");
+  EXPECT_EQ(t.control("main", "playergoods", 4).picture, Picture::emptySlot());
   EXPECT_EQ(s.popularity, 0);
   EXPECT_EQ(s.selectedSlot, 0);
   EXPECT_EQ(s.animationCode, "0");
@@ -129,8 +129,8 @@ TEST(ShellCreation, OpeningSelectsTheFirstCharacterPetAndSect) {
   EXPECT_TRUE(t.control("come", "rw_s", 1).selected);
   EXPECT_TRUE(t.control("come", "menpaia", 1).selected);
   EXPECT_EQ(text(t, "come", "playzxm"), "飞燕女");
-  EXPECT_EQ(t.control("come", "choosepic").picture, "portrait:1");
-  EXPECT_EQ(t.control("come", "choose_pet").picture, "pet:1");
+  EXPECT_EQ(t.control("come", "choosepic").picture, Picture::portrait(1));
+  EXPECT_EQ(t.control("come", "choose_pet").picture, Picture::pet(1));
   EXPECT_EQ(text(t, "come", "playermenpai"), "大唐官府");
   EXPECT_EQ(text(t, "come", "playerct"), "datax/rwani/a0.lyr");
   EXPECT_EQ(t.state().gender, "g");
@@ -151,11 +151,11 @@ TEST(ShellCreation, CharacterGridAndStandingFigure) {
     EXPECT_EQ(b.width, 1215);
     EXPECT_EQ(b.left - t.control("come", "rw", 1).left, 1200 * ((i - 1) % 4));
     EXPECT_EQ(b.top - t.control("come", "rw", 1).top, 1200 * ((i - 1) / 4));
-    EXPECT_EQ(b.picture, "head:" + std::to_string(i));
+    EXPECT_EQ(b.picture, Picture::head(i));
 
     t.click("come", "rw", i);
     const Control& fig = t.control("come", "bigrw");
-    EXPECT_EQ(fig.picture, "figure:" + std::to_string(i));
+    EXPECT_EQ(fig.picture, Picture::figure(i));
     EXPECT_EQ(fig.top + fig.height, 4455);
     EXPECT_EQ(fig.left + fig.width / 2, 2055 / 2 + 360);
     EXPECT_GE(fig.left, 360);

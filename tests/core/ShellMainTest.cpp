@@ -16,15 +16,16 @@ TEST(ShellStart, ButtonsAndClosing) {
   EXPECT_TRUE(start->visible);
   EXPECT_EQ(start->width, 7680);
   EXPECT_EQ(start->height, 6030);
-  EXPECT_EQ(start->background, "bg:start");
+  EXPECT_EQ(start->background, Picture::background("start"));
   EXPECT_EQ(t.state().saveSlot, 0);
   EXPECT_EQ(t.state().loadSlot, 0);
+  // The start screen's buttons are the grand ones.
   const std::pair<const char*, const char*> buttons[] = {
-      {"Image2", "btn:開始游戲"}, {"Image3", "btn:讀取進度"}, {"Image4", "btn:退出游戲"}};
+      {"Image2", "開始游戲"}, {"Image3", "讀取進度"}, {"Image4", "退出游戲"}};
   int top = 3000;
-  for (auto [name, key] : buttons) {
+  for (auto [name, caption] : buttons) {
     const Control& b = t.control("start", name);
-    EXPECT_EQ(b.picture, key);
+    EXPECT_EQ(b.picture, Picture::button(caption, ButtonStyle::Grand));
     EXPECT_EQ(b.left, 5520);
     EXPECT_EQ(b.top, top);
     EXPECT_EQ(b.width, 1605);
@@ -50,42 +51,42 @@ TEST(ShellMain, LayoutOfTheWindow) {
   const Screen& m = *t.game.screen("main");
   EXPECT_EQ(m.width, 10905);
   EXPECT_EQ(m.height, 6765);
-  EXPECT_EQ(m.background, "bg:main");
+  EXPECT_EQ(m.background, Picture::background("main"));
   struct Rect {
     const char* name;
     int index, left, top, width, height;
-    const char* picture;
+    Picture picture;
   } rects[] = {
-      {"playerpic_j", -1, 800, 495, 1935, 1755, "portrait:1"},
-      {"Image1", -1, 2880, 480, 345, 2415, "deco:main1"},
-      {"playerpic_d", -1, 3360, 480, 2895, 2445, ""},
-      {"Image2", -1, 10560, 60, 240, 225, "close"},
-      {"playermoney", -1, 960, 2640, 1470, 210, ""},
-      {"ongoods", 6, 5170, 3000, 750, 750, ""},
-      {"shop", -1, 240, 3860, 1080, 330, "btn:商店"},
-      {"make", -1, 1440, 3860, 1080, 330, "btn:打造"},
-      {"throw", -1, 2640, 3860, 1080, 330, "btn:丢弃"},
-      {"help", -1, 3840, 3855, 1080, 330, "btn:帮助"},
-      {"playergoods", 1, 510, 4290, 750, 750, "nonegood"},
-      {"playergoods", 12, 2800, 5060, 750, 750, "nonegood"},
-      {"playergoods", 24, 5860, 5820, 750, 750, "nonegood"},
-      {"playch", -1, 7080, 800, 645, 300, "btn:称谓"},
-      {"yx_name", -1, 9120, 500, 1260, 210, ""},
-      {"dagongs", -1, 9600, 2970, 1080, 345, "btn:幸运打工"},
-      {"yx_mz", -1, 7800, 3840, 420, 210, ""},
-      {"yx_mg", -1, 7800, 5550, 420, 210, ""},
-      {"yx_tz", -1, 9240, 3840, 315, 210, ""},
-      {"yx_mj", -1, 9240, 5220, 315, 210, ""},
-      {"point1", 1, 10000, 3790, 285, 285, "btn:+"},
-      {"point2", 5, 10320, 5170, 285, 285, "btn:−"},
-      {"Image13", -1, 10080, 4800, 135, 135, "deco:main13"},
-      {"changpoints", -1, 9600, 5500, 1080, 330, "btn:确认加点"},
-      {"restart", -1, 7200, 5860, 750, 600, "btn:重新开始"},
-      {"save1", -1, 8040, 5860, 750, 600, "btn:储存"},
-      {"load1", -1, 8880, 5860, 750, 600, "btn:读取"},
-      {"exit", -1, 9720, 5860, 750, 600, "btn:退出"},
-      {"sxshow", 11, 6960, 6480, 3780, 210, ""},
-      {"playerpet", -1, 120, 6960, 750, 750, "pet:1"},
+      {"playerpic_j", -1, 800, 495, 1935, 1755, Picture::portrait(1)},
+      {"Image1", -1, 2880, 480, 345, 2415, Picture::decoration("main1")},
+      {"playerpic_d", -1, 3360, 480, 2895, 2445, {}},
+      {"Image2", -1, 10560, 60, 240, 225, Picture::close()},
+      {"playermoney", -1, 960, 2640, 1470, 210, {}},
+      {"ongoods", 6, 5170, 3000, 750, 750, {}},
+      {"shop", -1, 240, 3860, 1080, 330, Picture::button("商店")},
+      {"make", -1, 1440, 3860, 1080, 330, Picture::button("打造")},
+      {"throw", -1, 2640, 3860, 1080, 330, Picture::button("丢弃")},
+      {"help", -1, 3840, 3855, 1080, 330, Picture::button("帮助")},
+      {"playergoods", 1, 510, 4290, 750, 750, Picture::emptySlot()},
+      {"playergoods", 12, 2800, 5060, 750, 750, Picture::emptySlot()},
+      {"playergoods", 24, 5860, 5820, 750, 750, Picture::emptySlot()},
+      {"playch", -1, 7080, 800, 645, 300, Picture::button("称谓")},
+      {"yx_name", -1, 9120, 500, 1260, 210, {}},
+      {"dagongs", -1, 9600, 2970, 1080, 345, Picture::button("幸运打工")},
+      {"yx_mz", -1, 7800, 3840, 420, 210, {}},
+      {"yx_mg", -1, 7800, 5550, 420, 210, {}},
+      {"yx_tz", -1, 9240, 3840, 315, 210, {}},
+      {"yx_mj", -1, 9240, 5220, 315, 210, {}},
+      {"point1", 1, 10000, 3790, 285, 285, Picture::button("+")},
+      {"point2", 5, 10320, 5170, 285, 285, Picture::button("−")},
+      {"Image13", -1, 10080, 4800, 135, 135, Picture::decoration("main13")},
+      {"changpoints", -1, 9600, 5500, 1080, 330, Picture::button("确认加点")},
+      {"restart", -1, 7200, 5860, 750, 600, Picture::button("重新开始")},
+      {"save1", -1, 8040, 5860, 750, 600, Picture::button("储存")},
+      {"load1", -1, 8880, 5860, 750, 600, Picture::button("读取")},
+      {"exit", -1, 9720, 5860, 750, 600, Picture::button("退出")},
+      {"sxshow", 11, 6960, 6480, 3780, 210, {}},
+      {"playerpet", -1, 120, 6960, 750, 750, Picture::pet(1)},
   };
   for (const auto& r : rects) {
     SCOPED_TRACE(std::string(r.name) + "(" + std::to_string(r.index) + ")");
@@ -94,7 +95,7 @@ TEST(ShellMain, LayoutOfTheWindow) {
     EXPECT_EQ(c.top, r.top);
     EXPECT_EQ(c.width, r.width);
     EXPECT_EQ(c.height, r.height);
-    if (*r.picture) EXPECT_EQ(c.picture, r.picture);
+    if (!r.picture.empty()) EXPECT_EQ(c.picture, r.picture);
   }
   const std::pair<const char*, const char*> fixed[] = {
       {"Label1", "155"}, {"Label2", "天下第一"}, {"Label5", "0"}, {"Label6", "0"}, {"Label7", "0/150"}};

@@ -145,8 +145,8 @@ TEST(ShellTitles, Layout) {
   const Control& close = t.control("chs", "Image2");
   EXPECT_EQ(std::vector<int>({hide.left, hide.top, hide.width, hide.height}), std::vector<int>({600, 2880, 1200, 330}));
   EXPECT_EQ(std::vector<int>({close.left, close.top}), std::vector<int>({2280, 2880}));
-  EXPECT_EQ(hide.picture, "btn:隐藏称谓");
-  EXPECT_EQ(close.picture, "btn:关闭");
+  EXPECT_EQ(hide.picture, Picture::button("隐藏称谓"));
+  EXPECT_EQ(close.picture, Picture::button("关闭"));
 }
 
 std::vector<std::string> splitLines(const std::string& text) {

@@ -64,7 +64,7 @@ TEST_F(Shop, OpeningPreparesTheScreen) {
   EXPECT_EQ(text("playermoney"), "金钱：20000000两");
   EXPECT_EQ(text("good_ms"), "");
   EXPECT_FALSE(frameShown());
-  for (int n = 1; n <= 14; ++n) EXPECT_EQ(t.control("shops", "shopgoods", n).picture, "shopitem:" + std::to_string(n));
+  for (int n = 1; n <= 14; ++n) EXPECT_EQ(t.control("shops", "shopgoods", n).picture, Picture::shopItem(n));
   // The main window waits behind the shop.
   EXPECT_NE(t.click("main", "shop"), "");
 }
@@ -90,8 +90,8 @@ TEST_F(Shop, EveryEntryShowsItsPriceAndBuysItsItem) {
     money -= c.price;
     EXPECT_EQ(s().money, money);
     EXPECT_EQ(*s().inventory.at(c.entry), c.bought + ZEROS64);
-    EXPECT_EQ(t.control("shops", "playergoods", c.entry).picture, "item:" + std::to_string(43 + c.entry));
-    EXPECT_EQ(t.control("main", "playergoods", c.entry).picture, "item:" + std::to_string(43 + c.entry));
+    EXPECT_EQ(t.control("shops", "playergoods", c.entry).picture, Picture::item(43 + c.entry));
+    EXPECT_EQ(t.control("main", "playergoods", c.entry).picture, Picture::item(43 + c.entry));
     EXPECT_EQ(text("playermoney"), "金钱：" + plainNumber(money) + "0000两");
     EXPECT_EQ(mainTexts(s()).playermoney, plainNumber(money) + "0000两");
   }
@@ -236,7 +236,7 @@ TEST_F(Shop, ABoughtItemInAJustEmptiedSlotSurvivesASecondDiscard) {
   EXPECT_EQ(*s().inventory.at(5), "");
   EXPECT_EQ(s().selectedSlot, 0);
   EXPECT_FALSE(frameShown());
-  EXPECT_EQ(t.control("shops", "playergoods", 5).picture, "nonegood");
+  EXPECT_EQ(t.control("shops", "playergoods", 5).picture, Picture::emptySlot());
 
   choose(14);
   buy();

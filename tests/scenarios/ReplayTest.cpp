@@ -366,7 +366,7 @@ TEST_F(Driver, RandomPlayKeepsTheGameWhole) {
     for (const Control& c : sc.controls) {
       if (!c.visible) continue;
       shown.push_back(&c);
-      if (c.picture.rfind("btn:", 0) == 0) buttons.push_back(&c);
+      if (c.picture.kind == PictureKind::Button) buttons.push_back(&c);
       // A name typed now and then lets the walk get past character creation.
       if (c.kind == ControlKind::TextBox && c.text.empty() && chance(2))
         r->feed(Json{{"op", "type"}, {"screen", screen}, {"control", c.name}, {"text", "名" + std::to_string(step)}}

@@ -182,8 +182,8 @@ class FontPagesTest : public QObject {
   void picturesLeaveNoFontPagesBehind() {
     ui::FontPages::release();
     QCOMPARE(fontResidentKiB(), 0L);
-    art::picture(QStringLiteral("btn:铁匠铺里"), QSize(120, 40), 1.0);
-    art::picture(QStringLiteral("bg:helps"), QSize(360, 330), 1.0);
+    art::picture(Picture::button("铁匠铺里"), QSize(120, 40), 1.0);
+    art::picture(Picture::background("helps"), QSize(360, 330), 1.0);
     QCOMPARE(fontResidentKiB(), 0L);
   }
 };

@@ -123,7 +123,7 @@ void compareWithModel(ScreenWindow* w, const Screen& s) {
       QVERIFY2(l->palette().color(QPalette::WindowText) == colour, qPrintable(where));
     }
     if (c.kind == ControlKind::Picture)
-      QVERIFY2(qobject_cast<PictureView*>(wd)->key() == QString::fromStdString(c.picture), qPrintable(where));
+      QVERIFY2(qobject_cast<PictureView*>(wd)->picture() == c.picture, qPrintable(where));
   }
 }
 
@@ -545,12 +545,12 @@ QString readerFault(ScreenWindow* w) {
     const Heard h = heard(child);
     const QString what = child->metaObject()->className() + QStringLiteral(" ") + h.name;
     if (auto* picture = qobject_cast<PictureView*>(child)) {
-      const QString key = picture->key();
-      if (key.isEmpty()) {
+      const Picture& shown = picture->picture();
+      if (shown.empty()) {
         if (!h.name.isEmpty() || !h.invisible) return "a hidden click area is heard: " + what;
         continue;
       }
-      if (key.startsWith("deco:") || key == "panel") continue;
+      if (shown.kind == PictureKind::Decoration || shown.kind == PictureKind::Panel) continue;
     } else if (auto* label = qobject_cast<QLabel*>(child)) {
       if (label->text().isEmpty()) continue;
       if (h.name != label->text()) return "label read as " + h.name;

@@ -84,8 +84,8 @@ class MessageBoxTest : public QObject {
 void MessageBoxTest::boxesWearTheGamesLook_data() {
   QTest::addColumn<bool>("yesNo");
   QTest::addColumn<QStringList>("buttons");
-  QTest::newRow("question") << true << QStringList{"btn:是", "btn:否"};
-  QTest::newRow("message") << false << QStringList{"btn:确定"};
+  QTest::newRow("question") << true << QStringList{"是", "否"};
+  QTest::newRow("message") << false << QStringList{"确定"};
 }
 
 void MessageBoxTest::boxesWearTheGamesLook() {
@@ -106,9 +106,13 @@ void MessageBoxTest::boxesWearTheGamesLook() {
   QVERIFY(lightness(shot.pixelColor(shot.width() / 2, shot.height() - 8)) < 0.3);
   QVERIFY(lightness(shot.pixelColor(12, shot.height() / 2)) < 0.3);
   // The game's picture buttons, and nothing of a stock box.
-  QStringList keys;
-  for (auto* b : box->findChildren<ui::PictureButton*>()) keys << b->shownKey();
-  QCOMPARE(keys, buttons);
+  QStringList captions;
+  for (auto* b : box->findChildren<ui::PictureButton*>()) {
+    const Picture shown = b->shownPicture();
+    QVERIFY(shown == Picture::button(shown.name));
+    captions << QString::fromStdString(shown.name);
+  }
+  QCOMPARE(captions, buttons);
   QVERIFY(box->findChildren<QAbstractButton*>().size() == buttons.size());
   const QRect textRect = box->textLabel()->geometry();
   QVERIFY(textRect.left() >= 20 && box->width() - textRect.right() >= 20);
@@ -160,7 +164,7 @@ void MessageBoxTest::buttonsAnswerByMouse() {
     QTest::mousePress(b, Qt::LeftButton, {}, c);
     // Held down it shows its pressed picture.
     QCOMPARE(b->look(), ui::Look::Down);
-    QVERIFY(b->shownKey().endsWith(QStringLiteral("~down")));
+    QVERIFY(b->shownPicture().look == ButtonLook::Down);
     QTest::mouseRelease(b, Qt::LeftButton, {}, c);
     QCOMPARE(heard.answer, yes ? QString("yes") : QString("no"));
   }

@@ -21,6 +21,9 @@
 #include "TestHost.h"
 #include "Views.h"
 
+// Rows of pictures in the data-driven tests.
+Q_DECLARE_METATYPE(zxj::Picture)
+
 using namespace zxj;
 using namespace zxj::testing;
 using zxj::ui::LinesOverlay;
@@ -47,7 +50,7 @@ struct Fixture {
     s.add(control("plain", ControlKind::Label, 150, 750, 1500, 300, "默认"));
     s.add(control("auto", ControlKind::Label, 150, 1200, 0, 0, "自己量出宽度的文字"));
     Control pic = control("pic", ControlKind::Picture, 3000, 300, 750, 750, "", 3);
-    pic.picture = "item:44";
+    pic.picture = Picture::item(44);
     s.add(pic);
     s.add(control("spot", ControlKind::Picture, 3000, 1200, 375, 255));
     Control line = control("Line1", ControlKind::Line, 0, 0, 0, 0);
@@ -248,8 +251,8 @@ void ViewsTest::tooLongTextNarrowsThenEnds() {
 
 void ViewsTest::controlsShowTheirContents() {
   Fixture f;
-  QCOMPARE(f.widget<PictureView>("pic", 3)->key(), QStringLiteral("item:44"));
-  QVERIFY(f.widget<PictureView>("spot")->key().isEmpty());
+  QVERIFY(f.widget<PictureView>("pic", 3)->picture() == Picture::item(44));
+  QVERIFY(f.widget<PictureView>("spot")->picture().empty());
   QCOMPARE(f.widget<PictureView>("pic", 3)->cursor().shape(), Qt::PointingHandCursor);
 
   auto* box = f.widget<QLineEdit>("box");
@@ -287,7 +290,7 @@ void ViewsTest::laterControlsLieOnTopAndLinesAboveAll() {
   TestHost host;
   Screen& s = host.addScreen("s");
   Control under = control("under", ControlKind::Picture, 150, 150, 1500, 1500);
-  under.picture = "panel";
+  under.picture = Picture::panel();
   s.add(under);
   s.add(control("over", ControlKind::Label, 750, 750, 1500, 1500, "上面"));
   Views views(host);
@@ -313,28 +316,29 @@ void ViewsTest::chosenPictureLooksDifferent() {
 
 // Each gesture on the real window, and what the game must hear.
 void ViewsTest::pictureButtonsLightUpAndPress_data() {
-  QTest::addColumn<QString>("key");
+  QTest::addColumn<Picture>("picture");
   QTest::addColumn<bool>("button");
-  QTest::newRow("button") << "btn:购买" << true;
-  QTest::newRow("two-row button") << "btn:重新开始" << true;
-  QTest::newRow("add") << "btn:+" << true;
-  QTest::newRow("close mark") << "close" << true;
-  QTest::newRow("ware") << "item:44" << false;
-  QTest::newRow("shop ware") << "shopitem:3" << false;
-  QTest::newRow("empty slot") << "nonegood" << false;
-  QTest::newRow("portrait") << "portrait:3" << false;
-  QTest::newRow("pet") << "pet:2" << false;
-  QTest::newRow("decoration") << "deco:main1" << false;
-  QTest::newRow("save slot") << "have_r" << false;
-  QTest::newRow("hidden spot") << "" << false;
+  QTest::newRow("button") << Picture::button("购买") << true;
+  QTest::newRow("two-row button") << Picture::button("重新开始") << true;
+  QTest::newRow("add") << Picture::button("+") << true;
+  QTest::newRow("grand button") << Picture::button("開始游戲", ButtonStyle::Grand) << true;
+  QTest::newRow("close mark") << Picture::close() << true;
+  QTest::newRow("ware") << Picture::item(44) << false;
+  QTest::newRow("shop ware") << Picture::shopItem(3) << false;
+  QTest::newRow("empty slot") << Picture::emptySlot() << false;
+  QTest::newRow("portrait") << Picture::portrait(3) << false;
+  QTest::newRow("pet") << Picture::pet(2) << false;
+  QTest::newRow("decoration") << Picture::decoration("main1") << false;
+  QTest::newRow("save slot") << Picture::record(true) << false;
+  QTest::newRow("hidden spot") << Picture{} << false;
 }
 
 void ViewsTest::pictureButtonsLightUpAndPress() {
-  QFETCH(QString, key);
+  QFETCH(Picture, picture);
   QFETCH(bool, button);
   Fixture f;
   Control c = control("b", ControlKind::Picture, 4500, 2400, 750, 600);
-  c.picture = key.toStdString();
+  c.picture = picture;
   f.s.add(c);
   f.views.refresh();
   auto* pic = f.widget<PictureView>("b");
@@ -362,11 +366,12 @@ void ViewsTest::pictureButtonsLightUpAndPress() {
     QVERIFY(hover != normal);
     QVERIFY(down != normal);
     QVERIFY(down != hover);
-    QCOMPARE(pic->shownKey(), key + "~hover");
+    QVERIFY(pic->shownPicture() == picture.inLook(ButtonLook::Hover));
+    QVERIFY(pic->shownPicture() != picture);
   } else {
     QCOMPARE(hover, normal);
     QCOMPARE(down, normal);
-    QCOMPARE(pic->shownKey(), key);
+    QVERIFY(pic->shownPicture() == picture);
   }
   QTest::mouseMove(f.handle(), f.centreOf("pic", 3));
   QTRY_COMPARE(pic->look(), ui::Look::Normal);

@@ -1,4 +1,4 @@
-// Pictures for every key family, safe placeholders for unknown keys, and
+// Pictures of every kind, safe placeholders for numbers out of range, and
 // the 84 animation files: GIF89a, playable, looping, of the figure box size.
 #include <QCryptographicHash>
 #include <QFile>
@@ -47,60 +47,88 @@ int colours(const QImage& img) {
   return seen.size();
 }
 
+// A picture's name in a failure message.
+QString named(const zxj::Picture& pic) { return QString::fromStdString(pic.key()); }
+
 void pictures() {
+  using zxj::Picture;
   struct Family {
-    QString prefix;
+    Picture (*make)(int);
     int first, last;
     QSize size;
   };
   const Family families[] = {
-      {"item:", 1, 57, {50, 50}},   {"shopitem:", 1, 14, {50, 50}}, {"portrait:", 1, 12, {129, 117}},
-      {"head:", 1, 12, {81, 81}},   {"pet:", 1, 4, {50, 50}},       {"figure:", 1, 12, {}},
+      {Picture::item, 1, 57, {50, 50}}, {Picture::shopItem, 1, 14, {50, 50}}, {Picture::portrait, 1, 12, {129, 117}},
+      {Picture::head, 1, 12, {81, 81}}, {Picture::pet, 1, 4, {50, 50}},       {Picture::figure, 1, 12, {}},
   };
-  const QByteArray unknown = digest(zxj::art::render("no such picture", {50, 50}, 2));
+  const QByteArray unknown = digest(zxj::art::render(Picture{}, {50, 50}, 2));
   for (const Family& f : families) {
     QSet<QByteArray> seen;
     for (int i = f.first; i <= f.last; ++i) {
-      const QString key = f.prefix + QString::number(i);
+      const Picture pic = f.make(i);
       QSize size = f.size;
-      if (f.prefix == "figure:") size = QSize(zxj::figureSize(i).width / 15, zxj::figureSize(i).height / 15);
-      const QPixmap pm = zxj::art::picture(key, size, 2);
-      check(!pm.isNull() && pm.size() == size * 2 && pm.devicePixelRatio() == 2, key + " has the asked size");
+      if (pic.kind == zxj::PictureKind::Figure) size = QSize(zxj::figureSize(i).width / 15, zxj::figureSize(i).height / 15);
+      const QPixmap pm = zxj::art::picture(pic, size, 2);
+      check(!pm.isNull() && pm.size() == size * 2 && pm.devicePixelRatio() == 2, named(pic) + " has the asked size");
       const QImage img = pm.toImage();
-      check(colours(img) > 12, key + " is a drawing");
+      check(colours(img) > 12, named(pic) + " is a drawing");
       seen.insert(digest(img));
-      if (size == QSize(50, 50)) check(digest(img) != unknown, key + " is not the placeholder");
+      if (size == QSize(50, 50)) check(digest(img) != unknown, named(pic) + " is not the placeholder");
     }
-    check(seen.size() == f.last - f.first + 1, f.prefix + " pictures are all different");
+    check(seen.size() == f.last - f.first + 1, named(f.make(f.first)) + " and the rest of its kind are all different");
   }
-  // Single keys, each at the size a screen shows it.
-  const std::pair<const char*, QSize> singles[] = {
-      {"nonegood", {50, 50}},     {"panel", {227, 142}},     {"close", {16, 15}},         {"have_r", {120, 80}},
-      {"none_r", {120, 80}},      {"btn:商店", {72, 22}},    {"btn:+", {19, 19}},         {"btn:−", {19, 19}},
-      {"btn:确认加点", {72, 22}}, {"btn:開始游戲", {107, 39}}, {"btn:读取", {50, 40}},    {"bg:start", {512, 402}},
-      {"bg:main", {727, 451}},    {"bg:come", {530, 464}},   {"bg:shops", {563, 387}},   {"bg:hecheng", {563, 387}},
-      {"bg:dagong", {440, 360}},  {"bg:chs", {265, 239}},    {"bg:helps", {480, 384}},   {"bg:savegame", {563, 387}},
-      {"bg:loadgame", {563, 387}}, {"bg:elsewhere", {300, 200}}, {"deco:main1", {23, 161}}, {"deco:main13", {9, 9}},
-      {"deco:help", {108, 160}},
+  // Single pictures, each at the size a screen shows it.
+  const std::pair<Picture, QSize> singles[] = {
+      {Picture::emptySlot(), {50, 50}},
+      {Picture::panel(), {227, 142}},
+      {Picture::close(), {16, 15}},
+      {Picture::record(true), {120, 80}},
+      {Picture::record(false), {120, 80}},
+      {Picture::button("商店"), {72, 22}},
+      {Picture::button("+"), {19, 19}},
+      {Picture::button("−"), {19, 19}},
+      {Picture::button("确认加点"), {72, 22}},
+      {Picture::button("開始游戲", zxj::ButtonStyle::Grand), {107, 39}},
+      {Picture::button("開始游戲"), {107, 39}},
+      {Picture::button("读取"), {50, 40}},
+      {Picture::background("start"), {512, 402}},
+      {Picture::background("main"), {727, 451}},
+      {Picture::background("come"), {530, 464}},
+      {Picture::background("shops"), {563, 387}},
+      {Picture::background("hecheng"), {563, 387}},
+      {Picture::background("dagong"), {440, 360}},
+      {Picture::background("chs"), {265, 239}},
+      {Picture::background("helps"), {480, 384}},
+      {Picture::background("savegame"), {563, 387}},
+      {Picture::background("loadgame"), {563, 387}},
+      {Picture::background("elsewhere"), {300, 200}},
+      {Picture::decoration("main1"), {23, 161}},
+      {Picture::decoration("main13"), {9, 9}},
+      {Picture::decoration("help"), {108, 160}},
   };
   QSet<QByteArray> seen;
-  for (const auto& [key, size] : singles) {
-    const QImage img = zxj::art::render(QString::fromUtf8(key), size, 2);
-    check(!img.isNull() && img.size() == size * 2, QString::fromUtf8(key) + " has the asked size");
-    check(colours(img) > 3, QString::fromUtf8(key) + " is a drawing");
+  for (const auto& [pic, size] : singles) {
+    const QImage img = zxj::art::render(pic, size, 2);
+    check(!img.isNull() && img.size() == size * 2, named(pic) + " has the asked size");
+    check(colours(img) > 3, named(pic) + " is a drawing");
     seen.insert(digest(img));
-    check(digest(img) == digest(zxj::art::render(QString::fromUtf8(key), size, 2)), QString::fromUtf8(key) + " is the same every time");
+    check(digest(img) == digest(zxj::art::render(pic, size, 2)), named(pic) + " is the same every time");
   }
   check(seen.size() == int(std::size(singles)), "single pictures are all different");
-  // Unknown or malformed keys give the placeholder and never crash.
-  const char* odd[] = {"", ":", "item:0", "item:58", "item:x", "portrait:13", "figure:-1", "pet:5", "shopitem:15",
-                       "wat", "head:", "item:1:2"};
-  for (const char* key : odd) {
-    const QPixmap pm = zxj::art::picture(QString::fromUtf8(key), {50, 50}, 2);
-    check(!pm.isNull() && pm.size() == QSize(100, 100), QString("odd key '%1' has the asked size").arg(key));
-    check(digest(pm.toImage()) == unknown, QString("odd key '%1' is the placeholder").arg(key));
+  // The cache keeps a picture apart from another of the same caption.
+  const QSize grandSize(107, 39);
+  check(digest(zxj::art::picture(Picture::button("開始游戲"), grandSize, 2).toImage()) !=
+            digest(zxj::art::picture(Picture::button("開始游戲", zxj::ButtonStyle::Grand), grandSize, 2).toImage()),
+        "a grand button is cached apart from a plain one");
+  // Numbers out of range, and no picture, give the placeholder and never crash.
+  const Picture odd[] = {Picture{},         Picture::item(0),      Picture::item(58), Picture::portrait(13),
+                         Picture::figure(-1), Picture::pet(5),     Picture::shopItem(15), Picture::head(0)};
+  for (const Picture& pic : odd) {
+    const QPixmap pm = zxj::art::picture(pic, {50, 50}, 2);
+    check(!pm.isNull() && pm.size() == QSize(100, 100), QString("odd picture '%1' has the asked size").arg(named(pic)));
+    check(digest(pm.toImage()) == unknown, QString("odd picture '%1' is the placeholder").arg(named(pic)));
   }
-  check(!zxj::art::picture("bg:main", {0, 0}, 1).isNull(), "an empty size still gives a picture");
+  check(!zxj::art::picture(Picture::background("main"), {0, 0}, 1).isNull(), "an empty size still gives a picture");
 }
 
 void weaponTable() {

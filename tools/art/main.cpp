@@ -23,45 +23,52 @@
 
 namespace {
 
-QString fileName(QString key) {
-  for (QChar& c : key)
+// A picture's file: its text as the dumps show it, made safe for a file name.
+QString fileName(const zxj::Picture& pic) {
+  QString name = QString::fromStdString(pic.dumpText());
+  for (QChar& c : name)
     if (c == QLatin1Char(':') || c == QLatin1Char('/') || c == QLatin1Char('+')) c = QLatin1Char('_');
-  return key + QStringLiteral(".png");
+  return name + QStringLiteral(".png");
 }
 
 QSize twips(int w, int h) { return QSize(qRound(w / 15.0), qRound(h / 15.0)); }
 
-// Every key with the size it is shown at.
-QMap<QString, QSize> allKeys() {
-  QMap<QString, QSize> keys;
-  for (int k = 1; k <= zxj::ITEM_KINDS; ++k) keys.insert(QStringLiteral("item:%1").arg(k), QSize(50, 50));
-  for (int n = 1; n <= zxj::SHOP_ENTRIES; ++n) keys.insert(QStringLiteral("shopitem:%1").arg(n), QSize(50, 50));
-  keys.insert(QStringLiteral("nonegood"), QSize(50, 50));
-  keys.insert(QStringLiteral("panel"), QSize(227, 142));
-  keys.insert(QStringLiteral("close"), QSize(16, 15));
+struct Shown {
+  zxj::Picture picture;
+  QSize size;
+};
+
+// Every picture with the size it is shown at, by its text in the dumps.
+QMap<QString, Shown> allPictures() {
+  using zxj::Picture;
+  QMap<QString, Shown> all;
+  const auto put = [&all](const Picture& p, QSize size) { all.insert(QString::fromStdString(p.dumpText()), Shown{p, size}); };
+  for (int k = 1; k <= zxj::ITEM_KINDS; ++k) put(Picture::item(k), QSize(50, 50));
+  for (int n = 1; n <= zxj::SHOP_ENTRIES; ++n) put(Picture::shopItem(n), QSize(50, 50));
+  put(Picture::emptySlot(), QSize(50, 50));
+  put(Picture::panel(), QSize(227, 142));
+  put(Picture::close(), QSize(16, 15));
   for (int i = 1; i <= zxj::CHARACTER_COUNT; ++i) {
-    keys.insert(QStringLiteral("portrait:%1").arg(i), QSize(129, 117));
-    keys.insert(QStringLiteral("head:%1").arg(i), QSize(81, 81));
+    put(Picture::portrait(i), QSize(129, 117));
+    put(Picture::head(i), QSize(81, 81));
     zxj::Size s = zxj::figureSize(i);
-    keys.insert(QStringLiteral("figure:%1").arg(i), twips(s.width, s.height));
+    put(Picture::figure(i), twips(s.width, s.height));
   }
-  for (int i = 1; i <= zxj::PET_COUNT; ++i) keys.insert(QStringLiteral("pet:%1").arg(i), QSize(50, 50));
-  keys.insert(QStringLiteral("have_r"), QSize(120, 80));
-  keys.insert(QStringLiteral("none_r"), QSize(120, 80));
-  keys.insert(QStringLiteral("deco:main1"), twips(345, 2415));
-  keys.insert(QStringLiteral("deco:main13"), twips(135, 135));
-  keys.insert(QStringLiteral("deco:help"), twips(1620, 2400));
+  for (int i = 1; i <= zxj::PET_COUNT; ++i) put(Picture::pet(i), QSize(50, 50));
+  put(Picture::record(true), QSize(120, 80));
+  put(Picture::record(false), QSize(120, 80));
+  put(Picture::decoration("main1"), twips(345, 2415));
+  put(Picture::decoration("main13"), twips(135, 135));
+  put(Picture::decoration("help"), twips(1620, 2400));
   for (const zxj::ScreenInfo& info : zxj::SCREENS) {
     auto s = info.make();
-    if (!s->background.empty())
-      keys.insert(QString::fromStdString(s->background), twips(s->width, s->height));
+    if (!s->background.empty()) put(s->background, twips(s->width, s->height));
     for (const zxj::Control& c : s->controls)
-      if (!c.picture.empty() && c.width > 0 && c.height > 0)
-        keys.insert(QString::fromStdString(c.picture), twips(c.width, c.height));
+      if (!c.picture.empty() && c.width > 0 && c.height > 0) put(c.picture, twips(c.width, c.height));
   }
-  keys.insert(QStringLiteral("bg:start"), QSize(512, 402));
-  keys.insert(QStringLiteral("bg:main"), QSize(727, 451));
-  return keys;
+  put(Picture::background("start"), QSize(512, 402));
+  put(Picture::background("main"), QSize(727, 451));
+  return all;
 }
 
 // A screen's pictures and texts where the model puts them.
@@ -71,12 +78,12 @@ QImage screenShot(const zxj::Screen& s) {
   img.setDevicePixelRatio(2);
   img.fill(Qt::black);
   QPainter p(&img);
-  if (!s.background.empty()) p.drawPixmap(0, 0, zxj::art::picture(QString::fromStdString(s.background), size, 2));
+  if (!s.background.empty()) p.drawPixmap(0, 0, zxj::art::picture(s.background, size, 2));
   for (const zxj::Control& c : s.controls) {
     if (!c.visible) continue;
     const QRect r(qRound(c.left / 15.0), qRound(c.top / 15.0), qRound(c.width / 15.0), qRound(c.height / 15.0));
     if (!c.picture.empty() && r.width() > 0 && r.height() > 0)
-      p.drawPixmap(r.topLeft(), zxj::art::picture(QString::fromStdString(c.picture), r.size(), 2));
+      p.drawPixmap(r.topLeft(), zxj::art::picture(c.picture, r.size(), 2));
     if (c.kind == zxj::ControlKind::Label && !c.text.empty()) {
       QFont f(c.font.face == zxj::FontFace::Kai ? QStringLiteral("AR PL UKai CN") : QStringLiteral("AR PL UMing CN"));
       f.setPointSizeF(c.font.points * 0.75);
@@ -92,9 +99,10 @@ QImage screenShot(const zxj::Screen& s) {
 
 bool writePngs(const QString& out) {
   if (!QDir().mkpath(out)) return false;
-  const QMap<QString, QSize> keys = allKeys();
-  for (auto it = keys.begin(); it != keys.end(); ++it)
-    if (!zxj::art::render(it.key(), it.value(), 2).save(out + QLatin1Char('/') + fileName(it.key()))) return false;
+  const QMap<QString, Shown> all = allPictures();
+  for (const Shown& shown : all)
+    if (!zxj::art::render(shown.picture, shown.size, 2).save(out + QLatin1Char('/') + fileName(shown.picture)))
+      return false;
   for (const zxj::ScreenInfo& info : zxj::SCREENS) {
     auto s = info.make();
     if (!screenShot(*s).save(out + QStringLiteral("/screen-") + QLatin1String(info.name) + QStringLiteral(".png")))
@@ -107,7 +115,7 @@ bool writePngs(const QString& out) {
     QPainter p(&sheet);
     for (int k = 1; k <= 57; ++k)
     {
-      QImage icon = zxj::art::render(QStringLiteral("item:%1").arg(k), {50, 50}, 2);
+      QImage icon = zxj::art::render(zxj::Picture::item(k), {50, 50}, 2);
       icon.setDevicePixelRatio(1);  // shown at twice the size, to look closely
       p.drawImage(((k - 1) % 12) * 104 + 2, ((k - 1) / 12) * 104 + 2, icon);
     }
@@ -120,12 +128,12 @@ bool writePngs(const QString& out) {
     QPainter p(&sheet);
     for (int i = 1; i <= 12; ++i) {
       zxj::Size s = zxj::figureSize(i);
-      p.drawImage((i - 1) * 260, 0, zxj::art::render(QStringLiteral("head:%1").arg(i), {81, 81}, 2));
-      p.drawImage((i - 1) * 260, 170, zxj::art::render(QStringLiteral("portrait:%1").arg(i), {129, 117}, 2));
-      p.drawImage((i - 1) * 260, 410, zxj::art::render(QStringLiteral("figure:%1").arg(i), twips(s.width, s.height), 2));
+      p.drawImage((i - 1) * 260, 0, zxj::art::render(zxj::Picture::head(i), {81, 81}, 2));
+      p.drawImage((i - 1) * 260, 170, zxj::art::render(zxj::Picture::portrait(i), {129, 117}, 2));
+      p.drawImage((i - 1) * 260, 410, zxj::art::render(zxj::Picture::figure(i), twips(s.width, s.height), 2));
     }
     for (int i = 1; i <= 4; ++i)
-      p.drawImage(170 + (i - 1) * 110, 0, zxj::art::render(QStringLiteral("pet:%1").arg(i), {50, 50}, 2));
+      p.drawImage(170 + (i - 1) * 110, 0, zxj::art::render(zxj::Picture::pet(i), {50, 50}, 2));
     p.end();
     if (!sheet.save(out + QStringLiteral("/sheet-people.png"))) return false;
   }
@@ -135,12 +143,14 @@ bool writePngs(const QString& out) {
     sheet.fill(QColor(90, 90, 90));
     QPainter p(&sheet);
     int x = 4, y = 4, rowH = 0;
-    for (auto it = keys.begin(); it != keys.end(); ++it) {
-      const QString& k = it.key();
-      if (k.startsWith("bg:") || k.startsWith("item:") || k.startsWith("figure:") || k.startsWith("portrait:") ||
-          k.startsWith("head:") || k.startsWith("deco:help"))
+    using zxj::PictureKind;
+    for (const Shown& shown : all) {
+      const zxj::Picture& pic = shown.picture;
+      if (pic.kind == PictureKind::Background || pic.kind == PictureKind::Item || pic.kind == PictureKind::Figure ||
+          pic.kind == PictureKind::Portrait || pic.kind == PictureKind::Head ||
+          (pic.kind == PictureKind::Decoration && pic.name == "help"))
         continue;
-      QImage img = zxj::art::render(k, it.value(), 2);
+      QImage img = zxj::art::render(pic, shown.size, 2);
       img.setDevicePixelRatio(1);
       if (x + img.width() > sheet.width()) {
         x = 4;

@@ -158,7 +158,7 @@ Json dumpControl(const Control& c) {
   const bool picture = c.kind == ControlKind::Picture || c.kind == ControlKind::Animation;
   if (!line) j["text"] = c.text;
   j["visible"] = c.visible;
-  if (picture || !c.picture.empty()) j["picture"] = c.picture;
+  if (picture || !c.picture.empty()) j["picture"] = c.picture.dumpText();
   if (!picture || c.color) j["color"] = colourText(c.color);
   if (c.background) j["background"] = colourText(c.background);
   if (line) {
@@ -187,7 +187,7 @@ Json dumpScreen(const Game& g, const Screen& s) {
   j["modal"] = g.isModal(s.name());
   j["active"] = g.acceptsInput(s.name());
   j["caption"] = s.caption;
-  j["background"] = s.background;
+  j["background"] = s.background.dumpText();
   j["left"] = s.left;
   j["top"] = s.top;
   j["width"] = s.width;

@@ -191,9 +191,10 @@ std::string checkMirrors(const Game& g) {
     for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
       const Control* c = v->find("playergoods", i);
       const std::string& it = s.inventory.get(i, NONE);
-      const std::string want = it.empty() ? EMPTY_SLOT_PICTURE : itemIconKey(itemKind(it));
+      const Picture want = it.empty() ? Picture::emptySlot() : Picture::item(itemKind(it));
       if (c && c->picture != want)
-        return std::string(name) + " bag picture " + num(i) + " shows " + quoted(c->picture) + ", the bag holds " + quoted(want);
+        return std::string(name) + " bag picture " + num(i) + " shows " + quoted(c->picture.dumpText()) +
+               ", the bag holds " + quoted(want.dumpText());
     }
   }
   if (const Screen* m = g.screen("main"); m && !s.characterName.empty())
@@ -201,16 +202,16 @@ std::string checkMirrors(const Game& g) {
       const Control* c = m->find("ongoods", j);
       const std::string& it = s.equipment.get(j, EMPTY_EQUIPMENT);
       const bool worn = it != EMPTY_EQUIPMENT;
-      if (c && (c->visible != worn || (worn && c->picture != itemIconKey(itemKind(it)))))
-        return "worn picture " + num(j) + (c->visible ? " shows " + quoted(c->picture) : " is hidden") +
+      if (c && (c->visible != worn || (worn && c->picture != Picture::item(itemKind(it)))))
+        return "worn picture " + num(j) + (c->visible ? " shows " + quoted(c->picture.dumpText()) : " is hidden") +
                ", the slot holds " + quoted(it);
     }
   if (const Screen* b = g.screen("hecheng"); b && b->visible)
     for (int n = 1; n <= 2; ++n) {
       const Control* c = b->find("hcgood" + num(n));
       const std::string& it = n == 1 ? s.benchSlot1 : s.benchSlot2;
-      if (c && (c->visible != !it.empty() || (!it.empty() && c->picture != itemIconKey(itemKind(it)))))
-        return "bench picture " + num(n) + (c->visible ? " shows " + quoted(c->picture) : " is hidden") +
+      if (c && (c->visible != !it.empty() || (!it.empty() && c->picture != Picture::item(itemKind(it)))))
+        return "bench picture " + num(n) + (c->visible ? " shows " + quoted(c->picture.dumpText()) : " is hidden") +
                ", the bench slot holds " + quoted(it);
     }
   if (const Screen* shop = g.screen("shops"); shop && shop->visible)
@@ -224,9 +225,10 @@ std::string checkMirrors(const Game& g) {
       const Control* c = v->find("savenums", n);
       const auto line = readSaveLine(g.dataDir(), n);
       // Every line the game writes is a record under both bounds.
-      const std::string want = line && isRecordLine(*line, RECORD_BOUND) ? "have_r" : "none_r";
+      const Picture want = Picture::record(line && isRecordLine(*line, RECORD_BOUND));
       if (c && c->picture != want)
-        return std::string(name) + " slot picture " + num(n) + " shows " + quoted(c->picture) + ", the file gives " + quoted(want);
+        return std::string(name) + " slot picture " + num(n) + " shows " + quoted(c->picture.dumpText()) +
+               ", the file gives " + quoted(want.dumpText());
     }
   }
   if (const Screen* l = g.screen("dagong")) {

@@ -16,6 +16,18 @@ namespace {
 // Twips to pixels, as the windows place their controls.
 int px(int twips) { return qRound(twips / 15.0); }
 
+// `pic` as the initialiser of a Picture in the written source.
+QByteArray initialiser(const zxj::Picture& pic) {
+  QByteArray name;
+  for (const char c : pic.name) {
+    if (c == '"' || c == '\\') name += '\\';
+    name += c;
+  }
+  const auto number = [](auto v) { return QByteArray::number(static_cast<int>(v)); };
+  return "{static_cast<PictureKind>(" + number(pic.kind) + "), " + number(pic.number) + ", \"" + name +
+         "\", static_cast<ButtonStyle>(" + number(pic.style) + "), static_cast<ButtonLook>(" + number(pic.look) + ")}";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,15 +39,15 @@ int main(int argc, char** argv) {
   const auto start = zxj::makeScreen("start");
   if (!start) return 1;
   struct Wanted {
-    QString key;
+    zxj::Picture picture;
     QSize size;
   };
   QList<Wanted> wanted;
   if (!start->background.empty())
-    wanted.append({QString::fromStdString(start->background), QSize(qMax(1, px(start->width)), qMax(1, px(start->height)))});
+    wanted.append({start->background, QSize(qMax(1, px(start->width)), qMax(1, px(start->height)))});
   for (const zxj::Control& c : start->controls)
     if (c.kind == zxj::ControlKind::Picture && !c.picture.empty() && px(c.width) > 0 && px(c.height) > 0)
-      wanted.append({QString::fromStdString(c.picture), QSize(px(c.width), px(c.height))});
+      wanted.append({c.picture, QSize(px(c.width), px(c.height))});
 
   QByteArray out = "// Written by zhuxingji-start-art while the game is built.\n"
                    "#include \"StartPictures.h\"\n\nnamespace zxj::app {\n\nnamespace {\n";
@@ -43,7 +55,7 @@ int main(int argc, char** argv) {
   int n = 0;
   for (const Wanted& w : wanted) {
     for (int ratio : {1, 2}) {
-      const QImage img = zxj::art::render(w.key, w.size, ratio);
+      const QImage img = zxj::art::render(w.picture, w.size, ratio);
       if (img.format() != QImage::Format_ARGB32_Premultiplied || img.size() != w.size * ratio) return 1;
       const QByteArray packed = qCompress(QByteArray::fromRawData(reinterpret_cast<const char*>(img.constBits()),
                                                                    img.sizeInBytes()));
@@ -53,7 +65,7 @@ int main(int argc, char** argv) {
         out += QByteArray::number(static_cast<unsigned char>(packed[i])) + ",";
       }
       out += "};\n";
-      table += "    {\"" + w.key.toUtf8() + "\", " + QByteArray::number(w.size.width()) + ", " +
+      table += "    {" + initialiser(w.picture) + ", " + QByteArray::number(w.size.width()) + ", " +
                QByteArray::number(w.size.height()) + ", " + QByteArray::number(ratio) + ", P" + QByteArray::number(n) +
                ", " + QByteArray::number(packed.size()) + "},\n";
       ++n;

@@ -20,12 +20,6 @@ namespace zxj::art {
 
 namespace {
 
-int number(const QString& s, int lo, int hi) {
-  bool ok = false;
-  int n = s.toInt(&ok);
-  return ok && n >= lo && n <= hi ? n : 0;
-}
-
 void placeholder(QPainter& p, const QRectF& r) {
   p.fillRect(r, QColor(64, 58, 52));
   p.setPen(QPen(QColor(120, 110, 100), 1));
@@ -55,28 +49,49 @@ void shopTile(QPainter& p, const QRectF& r, int kind) {
   drawItemGlyph(p, r.adjusted(r.width() * 0.08, r.height() * 0.08, -r.width() * 0.08, -r.height() * 0.08), kind);
 }
 
-// A button key's suffix for each look but the one at rest.
-const QLatin1String HOVER_SUFFIX("~hover"), DOWN_SUFFIX("~down");
-
-bool isGrandCaption(const QString& c) {
-  return c == QStringLiteral("開始游戲") || c == QStringLiteral("讀取進度") || c == QStringLiteral("退出游戲");
+// Draws `pic` over r; false for no picture or a number out of its range.
+bool drawPicture(QPainter& p, const QRectF& r, const Picture& pic) {
+  const auto in = [&pic](int hi) { return pic.number >= 1 && pic.number <= hi; };
+  const int n = pic.number;
+  switch (pic.kind) {
+    case PictureKind::Item:
+      if (!in(zxj::ITEM_KINDS)) return false;
+      drawItemTile(p, r, n);
+      return true;
+    case PictureKind::ShopItem:
+      if (!in(zxj::SHOP_ENTRIES)) return false;
+      shopTile(p, r, zxj::shopEntryKind(n));
+      return true;
+    case PictureKind::EmptySlot: drawEmptySlot(p, r); return true;
+    case PictureKind::Panel: drawPanel(p, r); return true;
+    case PictureKind::Close: drawClose(p, r, pic.look); return true;
+    case PictureKind::Portrait:
+    case PictureKind::Head:
+      if (!in(zxj::CHARACTER_COUNT)) return false;
+      drawPortrait(p, r, n, pic.kind == PictureKind::Head);
+      return true;
+    case PictureKind::Figure:
+      if (!in(zxj::CHARACTER_COUNT)) return false;
+      drawCharacter(p, r, n, Pose{});
+      return true;
+    case PictureKind::Pet:
+      if (!in(zxj::PET_COUNT)) return false;
+      drawPet(p, r, n);
+      return true;
+    case PictureKind::Record: drawRecord(p, r, pic.held()); return true;
+    case PictureKind::Button:
+      drawButton(p, r, QString::fromStdString(pic.name), pic.style == ButtonStyle::Grand, pic.look);
+      return true;
+    case PictureKind::Background: drawBackground(p, r, QString::fromStdString(pic.name)); return true;
+    case PictureKind::Decoration: drawDecoration(p, r, QString::fromStdString(pic.name)); return true;
+    case PictureKind::None: break;
+  }
+  return false;
 }
 
 }  // namespace
 
-bool isButtonKey(const QString& key) { return key.startsWith(QLatin1String("btn:")) || key == QLatin1String("close"); }
-
-QString keyInLook(const QString& key, ButtonLook look) {
-  if (!isButtonKey(key)) return key;
-  switch (look) {
-    case ButtonLook::Hover: return key + HOVER_SUFFIX;
-    case ButtonLook::Down: return key + DOWN_SUFFIX;
-    case ButtonLook::Normal: break;
-  }
-  return key;
-}
-
-QImage render(const QString& fullKey, QSize logical, qreal dpr) {
+QImage render(const Picture& pic, QSize logical, qreal dpr) {
   logical = logical.expandedTo(QSize(1, 1));
   if (dpr < 1) dpr = 1;
   QImage img(QSize(qCeil(logical.width() * dpr), qCeil(logical.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
@@ -93,57 +108,16 @@ QImage render(const QString& fullKey, QSize logical, qreal dpr) {
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRectF r(0, 0, logical.width(), logical.height());
-  // A button's hover and pressed looks: its key with a look's suffix.
-  ButtonLook look = ButtonLook::Normal;
-  QString key = fullKey;
-  if (key.endsWith(HOVER_SUFFIX)) {
-    look = ButtonLook::Hover;
-    key.chop(HOVER_SUFFIX.size());
-  } else if (key.endsWith(DOWN_SUFFIX)) {
-    look = ButtonLook::Down;
-    key.chop(DOWN_SUFFIX.size());
-  }
-  const int colon = key.indexOf(QLatin1Char(':'));
-  const QString kind = colon < 0 ? key : key.left(colon);
-  const QString arg = colon < 0 ? QString() : key.mid(colon + 1);
-  int n = 0;
-  if (kind == QLatin1String("item") && (n = number(arg, 1, zxj::ITEM_KINDS))) {
-    drawItemTile(p, r, n);
-  } else if (kind == QLatin1String("shopitem") && (n = number(arg, 1, zxj::SHOP_ENTRIES))) {
-    shopTile(p, r, zxj::shopEntryKind(n));
-  } else if (key == QLatin1String("nonegood")) {
-    drawEmptySlot(p, r);
-  } else if (key == QLatin1String("panel")) {
-    drawPanel(p, r);
-  } else if (key == QLatin1String("close")) {
-    drawClose(p, r, look);
-  } else if (kind == QLatin1String("portrait") && (n = number(arg, 1, zxj::CHARACTER_COUNT))) {
-    drawPortrait(p, r, n, false);
-  } else if (kind == QLatin1String("head") && (n = number(arg, 1, zxj::CHARACTER_COUNT))) {
-    drawPortrait(p, r, n, true);
-  } else if (kind == QLatin1String("figure") && (n = number(arg, 1, zxj::CHARACTER_COUNT))) {
-    drawCharacter(p, r, n, Pose{});
-  } else if (kind == QLatin1String("pet") && (n = number(arg, 1, zxj::PET_COUNT))) {
-    drawPet(p, r, n);
-  } else if (key == QLatin1String("have_r") || key == QLatin1String("none_r")) {
-    drawRecord(p, r, key == QLatin1String("have_r"));
-  } else if (kind == QLatin1String("btn") && colon >= 0) {
-    drawButton(p, r, arg, isGrandCaption(arg), look);
-  } else if (kind == QLatin1String("bg") && colon >= 0) {
-    drawBackground(p, r, arg);
-  } else if (kind == QLatin1String("deco") && colon >= 0) {
-    drawDecoration(p, r, arg);
-  } else {
-    placeholder(p, r);
-  }
+  if (!drawPicture(p, r, pic)) placeholder(p, r);
   p.end();
   return img;
 }
 
 namespace {
 
-QString pictureId(const QString& key, QSize logical, qreal dpr) {
-  return key + QLatin1Char('@') + QString::number(logical.width()) + QLatin1Char('x') +
+// The cache's name for `pic` at a size and pixel ratio: the picture's key.
+QString pictureId(const Picture& pic, QSize logical, qreal dpr) {
+  return QString::fromStdString(pic.key()) + QLatin1Char('@') + QString::number(logical.width()) + QLatin1Char('x') +
          QString::number(logical.height()) + QLatin1Char('@') + QString::number(dpr);
 }
 
@@ -154,8 +128,8 @@ QHash<QString, std::function<QImage()>>& prepared() {
 
 }  // namespace
 
-void preparePicture(const QString& key, QSize logical, qreal dpr, std::function<QImage()> load) {
-  prepared().insert(pictureId(key, logical, dpr), std::move(load));
+void preparePicture(const Picture& pic, QSize logical, qreal dpr, std::function<QImage()> load) {
+  prepared().insert(pictureId(pic, logical, dpr), std::move(load));
 }
 
 namespace {
@@ -209,8 +183,8 @@ void trim(Cache& c) {
 
 }  // namespace
 
-QMarginsF frameMargins(const QString& key) {
-  return key == QLatin1String("panel") ? panelFrameMargins() : QMarginsF();
+QMarginsF frameMargins(const Picture& pic) {
+  return pic.kind == PictureKind::Panel ? panelFrameMargins() : QMarginsF();
 }
 
 qint64 cacheBytes() {
@@ -224,9 +198,9 @@ void setCacheBudget(qint64 bytes) {
   trim(cache());
 }
 
-QPixmap picture(const QString& key, QSize logical, qreal dpr) {
+QPixmap picture(const Picture& pic, QSize logical, qreal dpr) {
   Cache& c = cache();
-  const QString id = pictureId(key, logical, dpr);
+  const QString id = pictureId(pic, logical, dpr);
   auto it = c.entries.find(id);
   if (it != c.entries.end()) {
     it->used = ++c.clock;
@@ -237,7 +211,7 @@ QPixmap picture(const QString& key, QSize logical, qreal dpr) {
   const QSize shown = logical.expandedTo(QSize(1, 1));
   const qreal ratio = qMax<qreal>(dpr, 1);
   if (img.size() != QSize(qCeil(shown.width() * ratio), qCeil(shown.height() * ratio))) {
-    img = render(key, logical, dpr);
+    img = render(pic, logical, dpr);
     // A screen draws dozens of pictures before its first paint: the font
     // pages each caption read go back at once rather than pile up.
     handBackFontPages();

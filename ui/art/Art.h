@@ -1,14 +1,13 @@
 #pragma once
-// Every picture of the game is drawn by this code, once per key and size,
-// and cached: pictures a window holds stay, and of the rest the most
-// recently used are kept up to a budget (4 MiB unless set). Keys name what
-// to draw:
-//   item:1..57, shopitem:1..14 (kind 43+n on a shop tile), nonegood, panel,
-//   close, portrait:1..12, head:1..12, figure:1..12, pet:1..4, have_r,
-//   none_r, btn:<caption>, bg:<screen>, deco:main1, deco:main13, deco:help.
-// A button key (btn:… or close) with "~hover" or "~down" appended gives the
-// button under the pointer or held down.
-// An unknown key gives a neutral placeholder of the asked size.
+// Every picture of the game is drawn by this code, once per picture and
+// size, and cached under the picture's key: pictures a window holds stay,
+// and of the rest the most recently used are kept up to a budget (4 MiB
+// unless set). A picture value (core/layout/Picture.h) says what to draw:
+// items 1..57, shop entries 1..14 (kind 43+n on a shop tile), the empty
+// slot, the panel, the close mark, portraits, heads and figures 1..12,
+// pets 1..4, save slots, buttons by caption, style and look, backgrounds
+// by screen, and the decorations main1, main13 and help. A number out of
+// range, or no picture, gives a neutral placeholder of the asked size.
 #include <QColor>
 #include <QImage>
 #include <QMarginsF>
@@ -18,29 +17,23 @@
 #include <QString>
 #include <functional>
 
+#include "layout/Picture.h"
+
 namespace zxj::art {
 
-// How a picture button looks: at rest, under the pointer, held down.
-enum class ButtonLook { Normal, Hover, Down };
-// Picture buttons (btn:… and the close mark) change under the pointer and
-// while held down; item slots, portraits and the like keep one look.
-bool isButtonKey(const QString& key);
-// The key of a button picture in a look ("btn:商店~hover"); other keys as they are.
-QString keyInLook(const QString& key, ButtonLook look);
+// `pic`, `logical` pixels large, rendered for the device pixel ratio `dpr`
+// (2 gives crisp pictures on high-DPI screens).
+QPixmap picture(const Picture& pic, QSize logical, qreal dpr = 2.0);
 
-// The picture for `key`, `logical` pixels large, rendered for the device
-// pixel ratio `dpr` (2 gives crisp pictures on high-DPI screens).
-QPixmap picture(const QString& key, QSize logical, qreal dpr = 2.0);
+// `pic` drawn ahead of time (when the game was built) at this size and
+// pixel ratio: picture() takes it from `load` instead of drawing it. An
+// image of another size is ignored and the picture drawn as usual.
+void preparePicture(const Picture& pic, QSize logical, qreal dpr, std::function<QImage()> load);
 
-// A picture drawn ahead of time (when the game was built) for `key` at this
-// size and pixel ratio: picture() takes it from `load` instead of drawing it.
-// An image of another size is ignored and the picture drawn as usual.
-void preparePicture(const QString& key, QSize logical, qreal dpr, std::function<QImage()> load);
-
-// What the frame of picture `key` takes up along each edge, ornaments
-// included: a text laid over the picture keeps inside. None for a picture
-// without a frame.
-QMarginsF frameMargins(const QString& key);
+// What the frame of `pic` takes up along each edge, ornaments included: a
+// text laid over the picture keeps inside. None for a picture without a
+// frame.
+QMarginsF frameMargins(const Picture& pic);
 
 // The field red text lies on, in the description panel's darkest ink: the
 // game's pure red reads on it as well as the pale texts do on their wells

@@ -1,5 +1,5 @@
 #pragma once
-// The drawing routines behind the picture keys, for tools that compose
+// The drawing routines behind the pictures, for tools that compose
 // pictures themselves (the animation writer).
 #include <QImage>
 #include <QPainter>
@@ -58,7 +58,7 @@ void drawDecoration(QPainter& p, const QRectF& r, const QString& which);
 // names get a plain frame.
 void drawBackground(QPainter& p, const QRectF& r, const QString& name);
 
-// The uncached picture for a key (see Art.h), for dpr 1 or more.
-QImage render(const QString& key, QSize logical, qreal dpr);
+// `pic` drawn afresh, uncached (see Art.h), for dpr 1 or more.
+QImage render(const Picture& pic, QSize logical, qreal dpr);
 
 }  // namespace zxj::art
