@@ -7,9 +7,8 @@
 #include <QSet>
 #include <QString>
 #include <QWidget>
-#include <malloc.h>
 
-#include "art/FontFiles.h"
+#include "platform/Memory.h"
 
 namespace zxj::ui {
 
@@ -28,8 +27,8 @@ FontPages::FontPages(QObject* parent) : QObject(parent) {
 }
 
 void FontPages::release() {
-  art::handBackFontPages();
-  malloc_trim(0);
+  platform::handBackFontPages();
+  platform::handBackFreeHeap();
 }
 
 void FontPages::prepareGlyphs(const QFont& font, const QString& text, qreal devicePixelRatio) {
@@ -49,7 +48,7 @@ void FontPages::prepareGlyphs(const QFont& font, const QString& text, qreal devi
       p.setFont(font);
       p.drawText(QPointF(0, 6), QString::fromUcs4(distinct.constData() + at, qMin<qsizetype>(GLYPH_GROUP, distinct.size() - at)));
     }
-    art::handBackFontPages();
+    platform::handBackFontPages();
   }
 }
 

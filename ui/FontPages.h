@@ -1,5 +1,5 @@
 #pragma once
-// Font file pages read for glyphs (art/FontFiles.h) go back shortly after a
+// Font file pages read for glyphs (platform/Memory.h) go back shortly after a
 // window is shown or hidden, when the new screen has painted, together with
 // the heap's free pages; a long text has its glyphs read a few at a time.
 #include <QObject>

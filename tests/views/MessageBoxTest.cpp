@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "MessageBoxes.h"
 #include "ScreenWindow.h"
+#include "RealGame.h"
 #include "TestHost.h"
 #include "Views.h"
 #include "saves/SaveFile.h"
@@ -220,22 +221,15 @@ void MessageBoxTest::timersTickUnderAnOpenBox() {
 
 void MessageBoxTest::aTickDuringAQuestionIsKept() {
   // Saving asks first; three seconds pass while the player reads the question.
-  QTemporaryDir dir;
-  TickingDialogs dialogs;
-  ScriptedRandom random{3};
-  Game game(dialogs, random, std::filesystem::path(dir.path().toStdString()));
-  Views views(game);
-  game.start();
-  views.refresh();
+  RealGame<TickingDialogs> real(3);
+  TickingDialogs& dialogs = real.dialogs;
+  Game& game = real.game;
+  Views& views = real.views;
+  real.start();
   auto click = [&](const std::string& screen, const std::string& control, int index = -1) {
     views.mouse(screen, control, index, {MouseKind::Click});
   };
-  click("start", "Image2");
-  click("come", "rw", 3);
-  click("come", "rw_s", 2);
-  click("come", "menpaia", 2);
-  views.type("come", "Text1", -1, "试剑");
-  click("come", "enter");
+  real.walk.newGame({.character = 3, .pet = 2, .sect = 2, .name = "试剑"});
   QVERIFY(views.window("main") && views.window("main")->isVisible());
   auto* tl = qobject_cast<QLabel*>(views.window("main")->widgetFor("yx_tl"));
   auto* hl = qobject_cast<QLabel*>(views.window("main")->widgetFor("yx_hl"));

@@ -3,16 +3,13 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
 
 #include "ArtDraw.h"
 #include "ArtKit.h"
-#include "FontFiles.h"
+#include "platform/Memory.h"
 #include "items/ItemCatalogue.h"
 #include "state/Catalogues.h"
 
@@ -201,10 +198,8 @@ void trim(Cache& c) {
     gone.append(it.key());
   }
   for (const QString& id : gone) c.entries.remove(id);
-#ifdef __GLIBC__
   // Hand the freed pictures' pages back; the allocator would keep them.
-  if (!gone.isEmpty()) malloc_trim(0);
-#endif
+  if (!gone.isEmpty()) platform::handBackFreeHeap();
 }
 
 }  // namespace
@@ -240,7 +235,7 @@ QPixmap picture(const QString& key, QSize logical, qreal dpr) {
     img = render(key, logical, dpr);
     // A screen draws dozens of pictures before its first paint: the font
     // pages each caption read go back at once rather than pile up.
-    handBackFontPages();
+    platform::handBackFontPages();
   }
   QPixmap pm = QPixmap::fromImage(std::move(img));
   pm.setDevicePixelRatio(dpr < 1 ? 1 : dpr);
