@@ -9,7 +9,6 @@
 
 #include "ArtDraw.h"
 #include "ArtKit.h"
-#include "platform/Memory.h"
 #include "items/ItemCatalogue.h"
 #include "state/Catalogues.h"
 
@@ -198,15 +197,17 @@ void trim(Cache& c) {
     gone.append(it.key());
   }
   for (const QString& id : gone) c.entries.remove(id);
-  // Hand the freed pictures' pages back; the allocator would keep them.
-  if (!gone.isEmpty()) platform::handBackFreeHeap();
 }
+
+void (*afterDrawing)() = nullptr;
 
 }  // namespace
 
 QMarginsF frameMargins(const QString& key) {
   return key == QLatin1String("panel") ? panelFrameMargins() : QMarginsF();
 }
+
+void setAfterDrawing(void (*hook)()) { afterDrawing = hook; }
 
 qint64 cacheBytes() {
   qint64 n = 0;
@@ -235,7 +236,7 @@ QPixmap picture(const QString& key, QSize logical, qreal dpr) {
     img = render(key, logical, dpr);
     // A screen draws dozens of pictures before its first paint: the font
     // pages each caption read go back at once rather than pile up.
-    platform::handBackFontPages();
+    if (afterDrawing) afterDrawing();
   }
   QPixmap pm = QPixmap::fromImage(std::move(img));
   pm.setDevicePixelRatio(dpr < 1 ? 1 : dpr);
