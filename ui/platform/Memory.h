@@ -1,7 +1,7 @@
 #pragma once
-// Giving memory back to the system, where the system lets the game do so.
-// On Linux with glibc both calls act; elsewhere they do nothing and the
-// game simply keeps what it has read.
+// Giving memory back to the system, where the system lets the game do so:
+// font pages on Linux, the heap with glibc. Elsewhere the calls do nothing
+// and the game simply keeps what it has read. ui/FontPages decides when.
 
 namespace zxj::platform {
 
