@@ -41,6 +41,8 @@ const QByteArray TINY_GIF = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
 struct Play : RealGame<> {
+  std::string missing;  // the first step of a new game that did not come up
+
   Play() : RealGame(7) {
     // Every character animation the game may ask for.
     QDir(dir.path()).mkpath("datax/rwani");
@@ -82,16 +84,21 @@ struct Play : RealGame<> {
     bool named = false;
     walk.click = [this](const std::string& screen, const std::string& name, int index) {
       if (shown(screen)) click(screen, name, index);
+      else if (missing.empty()) missing = "no " + screen + " screen";
     };
     walk.type = [this](const std::string& screen, const std::string& name, const std::string& text) {
-      if (auto* box = qobject_cast<QLineEdit*>(widget(screen, name))) {
-        box->setFocus();
-        typeText(box, QString::fromStdString(text));
+      auto* box = qobject_cast<QLineEdit*>(widget(screen, name));
+      if (!box) {
+        if (missing.empty()) missing = "no name box";
+        return;
       }
+      box->setFocus();
+      typeText(box, QString::fromStdString(text));
     };
     walk.newGame({.character = 3, .pet = 2, .sect = 2, .name = PLAYER}, [&] {
       named = game.screen("come") && game.screen("come")->find("Text1")->text == PLAYER;
     });
+    if (!missing.empty()) return fail(missing.c_str());
     if (!named) return fail("the name did not reach the game");
     if (!shown("main")) return fail("no main window");
     return true;
