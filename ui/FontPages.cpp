@@ -7,9 +7,9 @@
 #include <QSet>
 #include <QString>
 #include <QWidget>
-#include <malloc.h>
 
-#include "art/FontFiles.h"
+#include "art/Art.h"
+#include "platform/Memory.h"
 
 namespace zxj::ui {
 
@@ -22,15 +22,15 @@ constexpr int GLYPH_GROUP = 20;
 }  // namespace
 
 FontPages::FontPages(QObject* parent) : QObject(parent) {
+  art::setAfterDrawing(&release);
   timer_.setSingleShot(true);
   timer_.setInterval(60);
-  QObject::connect(&timer_, &QTimer::timeout, this, [] { release(); });
+  QObject::connect(&timer_, &QTimer::timeout, this, [] { platform::handBackFreeHeap(); });
 }
 
-void FontPages::release() {
-  art::handBackFontPages();
-  malloc_trim(0);
-}
+FontPages::~FontPages() { art::setAfterDrawing(nullptr); }
+
+void FontPages::release() { platform::handBackFontPages(); }
 
 void FontPages::prepareGlyphs(const QFont& font, const QString& text, qreal devicePixelRatio) {
   QList<char32_t> distinct;
@@ -49,7 +49,7 @@ void FontPages::prepareGlyphs(const QFont& font, const QString& text, qreal devi
       p.setFont(font);
       p.drawText(QPointF(0, 6), QString::fromUcs4(distinct.constData() + at, qMin<qsizetype>(GLYPH_GROUP, distinct.size() - at)));
     }
-    art::handBackFontPages();
+    release();
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// Font file pages read for glyphs (art/FontFiles.h) go back shortly after a
-// window is shown or hidden, when the new screen has painted, together with
-// the heap's free pages; a long text has its glyphs read a few at a time.
+// What the game gives back to the system, and when; the one place that
+// calls platform/Memory.h. The font file pages a picture's captions read go
+// back as soon as it is drawn, a long text has its glyphs read a few at a
+// time with the pages going back in between, and the heap's free pages go
+// back shortly after a window is shown or hidden, when the new screen has
+// painted. (What each saves: README, Footprint.)
 #include <QObject>
 #include <QTimer>
 
@@ -12,10 +15,11 @@ namespace zxj::ui {
 
 class FontPages : public QObject {
  public:
+  // While it lives, the pictures hand back font pages as they are drawn.
   explicit FontPages(QObject* parent);
+  ~FontPages() override;
 
-  // Unmaps the resident pages of every read-only font file mapping, and
-  // hands the heap's free pages back.
+  // Unmaps the resident pages of every read-only font file mapping.
   static void release();
 
   // Draws every character of `text` once off-screen, a few at a time,

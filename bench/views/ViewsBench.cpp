@@ -11,9 +11,10 @@
 
 #include "Fonts.h"
 #include "Game.h"
-#include "Host.h"
+#include "GameRoot.h"
 #include "ScreenWindow.h"
 #include "Views.h"
+#include "Walk.h"
 #include "state/Random.h"
 
 namespace {
@@ -27,30 +28,20 @@ struct Session {
   QTemporaryDir saves;
   ScriptedAnswers answers;  // every question: 否; no box opens
   SeededRandom random{20240601};
-  Game game{random, localPath(saves.path())};
-  ui::GameHost host{game, localPath(QCoreApplication::applicationDirPath())};
-  ui::Views views{host};
+  app::GameRoot root{{.folders = {localPath(saves.path()), localPath(QCoreApplication::applicationDirPath())},
+                      .random = &random,
+                      .answers = &answers}};
+  Game& game = root.game();
+  ui::Views& views = root.views();
+  app::Walk walk{views, game};
 
-  void click(const std::string& screen, const std::string& control, int index = -1) {
-    for (MouseKind k : {MouseKind::Press, MouseKind::Release, MouseKind::Click})
-      views.mouse(screen, control, index, MouseEvent{k, MouseButton::Left, 0, 0});
-  }
+  void click(const std::string& screen, const std::string& control, int index = -1) { walk.click(screen, control, index); }
 
   Session() {
-    game.setAnswerer(&answers);
-    game.start();
-    views.refresh();
-    click("start", "Image2");
-    click("come", "rw", 4);
-    click("come", "rw_s", 3);
-    click("come", "menpaia", 2);
-    views.type("come", "Text1", -1, "星河");
-    click("come", "enter");
+    root.start();
+    walk.newGame();
     click("main", "shop");
-    for (int n : {1, 7, 4, 11, 13, 14}) {
-      click("shops", "shopgoods", n);
-      click("shops", "buygoods");
-    }
+    walk.buy({1, 7, 4, 11, 13, 14});
     click("shops", "Image1");
     settle();
     main()->repaint();

@@ -9,9 +9,10 @@
 
 #include "DataFolders.h"
 #include "Game.h"
-#include "Host.h"
+#include "GameRoot.h"
 #include "ScreenWindow.h"
 #include "Views.h"
+#include "Walk.h"
 #include "state/Random.h"
 
 using zxj::app::DataFolders;
@@ -223,19 +224,12 @@ class DataFoldersTest : public QObject {
 
     zxj::ScriptedAnswers answers{zxj::Answer::Yes};
     zxj::ScriptedRandom random{7};
-    zxj::Game game(random, d.saves);
-    game.setAnswerer(&answers);
-    zxj::ui::GameHost host(game, d.assets);
-    zxj::ui::Views views(host);
-    auto click = [&](const std::string& screen, const std::string& control, int index = -1) {
-      for (auto k : {zxj::MouseKind::Press, zxj::MouseKind::Release, zxj::MouseKind::Click})
-        views.mouse(screen, control, index, zxj::MouseEvent{k, zxj::MouseButton::Left, 0, 0});
-    };
+    zxj::app::GameRoot game({.folders = d, .random = &random, .answers = &answers});
+    zxj::ui::Views& views = game.views();
+    zxj::app::Walk walk(views, game.game());
+    auto click = [&](const std::string& screen, const std::string& control, int index = -1) { walk.click(screen, control, index); };
     game.start();
-    views.refresh();
-    click("start", "Image2");
-    views.type("come", "Text1", -1, "星河");
-    click("come", "enter");
+    walk.newGame({.character = 0, .pet = 0, .sect = 0});
     QVERIFY(views.window("main") && views.window("main")->isVisible());
 
     auto* figure = qobject_cast<QLabel*>(views.window("main")->widgetFor("playerpic_d"));

@@ -180,6 +180,7 @@ class FontPagesTest : public QObject {
   }
 
   void picturesLeaveNoFontPagesBehind() {
+    const ui::FontPages pages(nullptr);  // as the game has it while it runs
     ui::FontPages::release();
     QCOMPARE(fontResidentKiB(), 0L);
     art::picture(Picture::button("铁匠铺里"), QSize(120, 40), 1.0);

@@ -22,6 +22,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
 #include "ScreenWindow.h"
+#include "RealGame.h"
 #include "TestHost.h"
 #include "Views.h"
 
@@ -39,14 +40,10 @@ const std::string PLAYER = "试剑";
 const QByteArray TINY_GIF = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
-struct Play {
-  QTemporaryDir dir;
-  ScriptedAnswers answers;
-  ScriptedRandom random{7};
-  Game game{random, std::filesystem::path(dir.path().toStdString())};
-  Views views{game};
+struct Play : RealGame {
+  std::string missing;  // the first step of a new game that did not come up
 
-  Play() {
+  Play() : RealGame(7) {
     // Every character animation the game may ask for.
     QDir(dir.path()).mkpath("datax/rwani");
     for (char letter = 'a'; letter <= 'l'; ++letter) {
@@ -55,9 +52,7 @@ struct Play {
         if (f.open(QIODevice::WriteOnly)) f.write(TINY_GIF);
       }
     }
-    game.setAnswerer(&answers);
-    game.start();
-    views.refresh();
+    start();
   }
   ScreenWindow* win(const std::string& screen) { return views.window(screen); }
   QWidget* widget(const std::string& screen, const std::string& name, int index = -1) {
@@ -78,24 +73,33 @@ struct Play {
     ScreenWindow* w = win(screen);
     return w && w->isVisible();
   }
-  // New game: character 3, pet 2, the second sect, a name, confirm.
-  // False (and a note why) when a step did not come up.
+  // New game: character 3, pet 2, the second sect, a name, confirm, all
+  // clicked and typed on the widgets. False (and a note why) when a step
+  // did not come up.
   bool createCharacter() {
     auto fail = [](const char* why) {
       qWarning("new game: %s", why);
       return false;
     };
-    click("start", "Image2");
-    if (!shown("come")) return fail("no creation screen");
-    click("come", "rw", 3);
-    click("come", "rw_s", 2);
-    click("come", "menpaia", 2);
-    auto* name = qobject_cast<QLineEdit*>(widget("come", "Text1"));
-    if (!name) return fail("no name box");
-    name->setFocus();
-    typeText(name, QString::fromStdString(PLAYER));
-    if (game.screen("come")->find("Text1")->text != PLAYER) return fail("the name did not reach the game");
-    click("come", "enter");
+    bool named = false;
+    walk.click = [this](const std::string& screen, const std::string& name, int index) {
+      if (shown(screen)) click(screen, name, index);
+      else if (missing.empty()) missing = "no " + screen + " screen";
+    };
+    walk.type = [this](const std::string& screen, const std::string& name, const std::string& text) {
+      auto* box = qobject_cast<QLineEdit*>(widget(screen, name));
+      if (!box) {
+        if (missing.empty()) missing = "no name box";
+        return;
+      }
+      box->setFocus();
+      typeText(box, QString::fromStdString(text));
+    };
+    walk.newGame({.character = 3, .pet = 2, .sect = 2, .name = PLAYER}, [&] {
+      named = game.screen("come") && game.screen("come")->find("Text1")->text == PLAYER;
+    });
+    if (!missing.empty()) return fail(missing.c_str());
+    if (!named) return fail("the name did not reach the game");
     if (!shown("main")) return fail("no main window");
     return true;
   }

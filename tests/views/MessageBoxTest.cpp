@@ -11,6 +11,7 @@
 #include "Fonts.h"
 #include "Game.h"
 #include "MessageBoxes.h"
+#include "RealGame.h"
 #include "ScreenWindow.h"
 #include "TestHost.h"
 #include "Views.h"
@@ -34,26 +35,15 @@ struct Heard {
   }
 };
 
-// A new game on the main window, played through the real views; boxes wait
-// for the player.
-struct Played {
-  QTemporaryDir dir;
-  ScriptedRandom random{3};
-  Game game{random, std::filesystem::path(dir.path().toStdString())};
-  Views views{game};
-  Played() {
-    game.start();
-    views.refresh();
-    click("start", "Image2");
-    click("come", "rw", 3);
-    click("come", "rw_s", 2);
-    click("come", "menpaia", 2);
-    views.type("come", "Text1", -1, "试剑");
-    click("come", "enter");
+// A new game on the main window, played through the real views; its boxes
+// wait for the player.
+struct Played : RealGame {
+  Played() : RealGame(3, Boxes::Wait) {
+    start();
+    walk.newGame({.character = 3, .pet = 2, .sect = 2, .name = "试剑"});
   }
   void click(const std::string& screen, const std::string& control, int index = -1) {
-    for (MouseKind k : {MouseKind::Press, MouseKind::Release, MouseKind::Click})
-      views.mouse(screen, control, index, {k});
+    walk.click(screen, control, index);
   }
   GameMessageBox* box() const { return qobject_cast<GameMessageBox*>(QApplication::activeModalWidget()); }
   QString label(const std::string& name) {

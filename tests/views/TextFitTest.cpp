@@ -11,6 +11,7 @@
 #include "Fonts.h"
 #include "Game.h"
 #include "ScreenWindow.h"
+#include "RealGame.h"
 #include "TestHost.h"
 #include "Views.h"
 #include "items/ItemCode.h"
@@ -62,26 +63,13 @@ struct Text {
   bool panelLine = false;
 };
 
-struct Fit {
-  QTemporaryDir dir;
-  ScriptedAnswers answers;
-  ScriptedRandom random{11};
-  Game game{random, std::filesystem::path(dir.path().toStdString())};
-  Views views{game};
+struct Fit : RealGame {
   QStringList faults;
   int panelsSeen = 0;  // checks made with the panel up and its lines measured
   int textsSeen = 0;
 
-  Fit() {
-    game.setAnswerer(&answers);
-    game.start();
-    views.refresh();
-  }
-  void click(const std::string& screen, const std::string& control, int index = -1) {
-    views.mouse(screen, control, index, {MouseKind::Press});
-    views.mouse(screen, control, index, {MouseKind::Release});
-    views.mouse(screen, control, index, {MouseKind::Click});
-  }
+  Fit() : RealGame(11) { start(); }
+  void click(const std::string& screen, const std::string& control, int index = -1) { walk.click(screen, control, index); }
   void fault(const QString& where, const QString& what) { faults << where + ": " + what; }
 
   // Checks every visible window.
@@ -178,13 +166,7 @@ void TextFitTest::everyTextShowsWholeAndAlone() {
   Fit f;
   f.checkAll("start");
   // The first character in 女儿村, whose 速度 has a decimal, and the longest name.
-  f.click("start", "Image2");
-  f.click("come", "rw", 1);
-  f.click("come", "rw_s", 4);
-  f.click("come", "menpaia", 3);
-  f.views.type("come", "Text1", -1, NAME);
-  f.checkAll("creation");
-  f.click("come", "enter");
+  f.walk.newGame({.character = 1, .pet = 4, .sect = 3, .name = NAME}, [&] { f.checkAll("creation"); });
   QVERIFY(f.views.window("main") && f.views.window("main")->isVisible());
   QCOMPARE(f.game.state().playerName, NAME);
   f.checkAll("new game");

@@ -3,16 +3,12 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
 
 #include "ArtDraw.h"
 #include "ArtKit.h"
-#include "FontFiles.h"
 #include "items/ItemCatalogue.h"
 #include "state/Catalogues.h"
 
@@ -175,17 +171,17 @@ void trim(Cache& c) {
     gone.append(it.key());
   }
   for (const QString& id : gone) c.entries.remove(id);
-#ifdef __GLIBC__
-  // Hand the freed pictures' pages back; the allocator would keep them.
-  if (!gone.isEmpty()) malloc_trim(0);
-#endif
 }
+
+void (*afterDrawing)() = nullptr;
 
 }  // namespace
 
 QMarginsF frameMargins(const Picture& pic) {
   return pic.kind == PictureKind::Panel ? panelFrameMargins() : QMarginsF();
 }
+
+void setAfterDrawing(void (*hook)()) { afterDrawing = hook; }
 
 qint64 cacheBytes() {
   qint64 n = 0;
@@ -214,7 +210,7 @@ QPixmap picture(const Picture& pic, QSize logical, qreal dpr) {
     img = render(pic, logical, dpr);
     // A screen draws dozens of pictures before its first paint: the font
     // pages each caption read go back at once rather than pile up.
-    handBackFontPages();
+    if (afterDrawing) afterDrawing();
   }
   QPixmap pm = QPixmap::fromImage(std::move(img));
   pm.setDevicePixelRatio(dpr < 1 ? 1 : dpr);

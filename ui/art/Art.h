@@ -41,6 +41,10 @@ QMarginsF frameMargins(const Picture& pic);
 QColor redFieldColour();
 void drawRedField(QPainter& p, const QRectF& r);
 
+// Runs after each picture drawn (not taken from the cache or prepared):
+// its captions have read the font files, whose pages may then go back.
+void setAfterDrawing(void (*hook)());
+
 // Bytes of picture data the cache holds now, held by windows or not.
 qint64 cacheBytes();
 // How many bytes of pictures no window holds the cache may keep.

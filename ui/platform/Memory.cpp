@@ -1,13 +1,20 @@
-#include "FontFiles.h"
+#include "Memory.h"
 
+#if defined(__linux__)
+#include <strings.h>
 #include <sys/mman.h>
 
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <strings.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
-namespace zxj::art {
+namespace zxj::platform {
+
+#if defined(__linux__)
 
 namespace {
 
@@ -37,4 +44,16 @@ void handBackFontPages() {
   std::fclose(maps);
 }
 
-}  // namespace zxj::art
+#else
+
+void handBackFontPages() {}
+
+#endif
+
+#if defined(__GLIBC__)
+void handBackFreeHeap() { malloc_trim(0); }
+#else
+void handBackFreeHeap() {}
+#endif
+
+}  // namespace zxj::platform
