@@ -50,6 +50,7 @@ std::vector<std::string> Game::existingScreens() const {
 void Game::show(ScreenId id, bool modal) {
   Screen& s = ensure(id);
   s.visible = true;
+  s.focus = openingFocus(s, keyTable(id));
   modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), id), modalStack_.end());
   if (modal) modalStack_.push_back(id);
 }
@@ -172,6 +173,90 @@ std::string Game::closeBox(const std::string& name) {
   apply(screen(name)->onCloseBox(ctx));
   refresh();
   return {};
+}
+
+std::string Game::keyClick(const std::string& name, const Control& c, bool twice) {
+  const std::string control = c.name;
+  const int index = c.index;
+  std::vector<MouseKind> kinds = {MouseKind::Press, MouseKind::Release, MouseKind::Click};
+  if (twice && c.ownDoubleClick) kinds.insert(kinds.end(), {MouseKind::DblClick, MouseKind::Release});
+  // Once a step opens a box or a screen, the rest falls away as the mouse's would.
+  std::string why = mouse(name, control, index, MouseEvent{kinds.front()});
+  for (std::size_t i = 1; i < kinds.size() && why.empty() && !pendingBox() && acceptsInput(name); ++i)
+    mouse(name, control, index, MouseEvent{kinds[i]});
+  return why;
+}
+
+std::string Game::key(const std::string& name, Key k, bool press) {
+  if (!press) {
+    if (!held_ || held_->key != k) return {};
+    const HeldKey h = *held_;
+    held_.reset();
+    std::string why = mouse(h.screen, h.control, h.index, MouseEvent{MouseKind::Release});
+    if (why.empty() && h.clicks) why = mouse(h.screen, h.control, h.index, MouseEvent{MouseKind::Click});
+    return why;
+  }
+  if (held_ && held_->key == k) return {};
+  if (!acceptsInput(name) || pendingBox()) return refusal(*this, name);
+  keyboardUsed_ = true;
+  Screen& s = *screen(name);
+  const KeyTable& t = keyTable(screenInfo(name)->id);
+  auto clickOn = [&](ControlId id) {
+    const Control* c = s.find(id);
+    return c ? keyClick(name, *c, false) : std::string();
+  };
+  for (const auto& [shortcut, id] : t.shortcuts)
+    if (shortcut == k) return clickOn(id);
+  if (k == Key::Escape) return t.escape ? clickOn(*t.escape) : std::string();
+
+  const std::vector<FocusSpot> order = focusOrder(s, t);
+  auto at = s.focus ? std::find(order.begin(), order.end(), *s.focus) : order.end();
+  if (at == order.end()) {
+    // The focused control has gone (taken off, hidden): start again from the first.
+    s.focus = openingFocus(s, t);
+    if (!s.focus) return {};
+    at = std::find(order.begin(), order.end(), *s.focus);
+    if (k != Key::Enter && k != Key::Space && k != Key::Info) return {};
+  }
+  const Control& c = *s.find(s.focus->id, s.focus->index);
+  switch (k) {
+    case Key::Tab:
+      s.focus = std::next(at) == order.end() ? order.front() : *std::next(at);
+      return {};
+    case Key::BackTab:
+      s.focus = at == order.begin() ? order.back() : *std::prev(at);
+      return {};
+    case Key::Up:
+    case Key::Down:
+      if (c.kind == ControlKind::ListBox) {
+        // The arrows walk the list's rows.
+        const int last = static_cast<int>(c.rows.size()) - 1;
+        const int row = std::clamp(c.selectedRow + (k == Key::Down ? 1 : -1), 0, last);
+        return last < 0 || row == c.selectedRow ? std::string() : select(name, c.name, c.index, row);
+      }
+      [[fallthrough]];
+    case Key::Left:
+    case Key::Right:
+      // In the name box the arrows move the caret.
+      if (c.kind == ControlKind::TextBox && (k == Key::Left || k == Key::Right)) return {};
+      if (const auto to = focusToward(s, t, *s.focus, k)) s.focus = to;
+      return {};
+    case Key::Enter:
+      if (c.kind == ControlKind::TextBox) return t.confirm ? clickOn(*t.confirm) : std::string();
+      return keyClick(name, c, true);
+    case Key::Space:
+    case Key::Info: {
+      // Space is the mouse button held on the control (a + or − repeats
+      // while it is down); I holds an item's description panel open.
+      if (c.kind == ControlKind::TextBox) return {};
+      if (k == Key::Info && c.id != SharedControl::Bag && c.id != SharedControl::Worn) return {};
+      HeldKey h{k, name, c.name, c.index, k == Key::Space};
+      std::string why = mouse(name, h.control, h.index, MouseEvent{MouseKind::Press});
+      if (why.empty()) held_ = std::move(h);
+      return why;
+    }
+    default: return {};
+  }
 }
 
 std::string Game::answer(bool yes) {

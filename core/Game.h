@@ -11,6 +11,7 @@
 
 #include "Answers.h"
 #include "screens/Context.h"
+#include "screens/Keys.h"
 #include "screens/Requests.h"
 #include "screens/Screen.h"
 #include "screens/ScreenTable.h"
@@ -62,6 +63,13 @@ class Game {
   std::string tick(const std::string& timer, int count = 1);
   // The window's own close box.
   std::string closeBox(const std::string& screen);
+  // A key going down or coming up on a screen's window. It becomes the
+  // mouse events a click gives on the focused control (or moves the
+  // focus); a press of a key already held is the keyboard's own repeat and
+  // does nothing.
+  std::string key(const std::string& screen, Key k, bool press);
+  // A key has been taken since the game began: the focus mark shows.
+  bool keyboardUsed() const { return keyboardUsed_; }
   // Answers the box waiting (是 or 确定 when yes) and carries out what follows it.
   std::string answer(bool yes);
 
@@ -116,6 +124,9 @@ class Game {
   void refresh();
 
  private:
+  // Press, release and click on a control, then the double-click where it
+  // has a meaning of its own and `twice`.
+  std::string keyClick(const std::string& screen, const Control& c, bool twice);
   // Checks and hands one mouse event to its screen.
   std::string deliver(const std::string& screen, const std::string& control, int index, const MouseEvent& e);
 
@@ -145,6 +156,16 @@ class Game {
     MouseButton button;
   };
   std::optional<PendingClick> pendingClick_;
+
+  // A key held down on a control: its release is the mouse button's.
+  struct HeldKey {
+    Key key;
+    std::string screen, control;
+    int index;
+    bool clicks;  // the release also clicks
+  };
+  std::optional<HeldKey> held_;
+  bool keyboardUsed_ = false;
 
   std::map<ScreenId, std::unique_ptr<Screen>> screens_;
   std::vector<ScreenId> order_;

@@ -102,6 +102,13 @@ struct Control {
   bool operator==(const Control&) const = default;
 };
 
+// A control that may hold the keyboard focus: its identity and index.
+struct FocusSpot {
+  ControlId id = UNNAMED_CONTROL;
+  int index = -1;
+  bool operator==(const FocusSpot&) const = default;
+};
+
 enum class MouseKind { Click, DblClick, Press, Release };
 enum class MouseButton { Left, Right, Middle };
 
@@ -162,6 +169,8 @@ class Screen {
   std::vector<Timer> timers;
   // This screen's selection frame (Line1..Line4) is drawn.
   bool framed = false;
+  // The control the keyboard acts on; set when the screen opens.
+  std::optional<FocusSpot> focus;
 
   // Width and height back to the table's (a screen of the game only).
   void restoreSize();

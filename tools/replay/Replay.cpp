@@ -222,6 +222,13 @@ Json Replay::dump() {
   Json screens = Json::object();
   for (const std::string& n : g.existingScreens())
     if (const Screen* s = g.screen(n)) screens[n] = dumpScreen(g, *s);
+  // Scripts that play by mouse alone print what they always printed.
+  if (keysSent_)
+    for (auto& [n, sj] : screens.items()) {
+      const Screen* s = g.screen(n);
+      const Control* c = s && s->focus ? s->find(s->focus->id, s->focus->index) : nullptr;
+      sj["focus"] = c ? c->key() : "";
+    }
   j["screens"] = screens;
   Json messages = Json::array();
   for (const MessageRecord& m : messages_.records) {
@@ -299,7 +306,8 @@ std::string Replay::run(const Json& op) {
     random_.seed(static_cast<uint64_t>(integer(op, "value", 1, 0, std::numeric_limits<long long>::max())));
     return {};
   }
-  if (name == "event" || name == "type" || name == "select" || name == "tick" || name == "close" || name == "answer") {
+  if (name == "event" || name == "type" || name == "select" || name == "tick" || name == "close" || name == "answer" ||
+      name == "key") {
     // A question with no answer queued comes before its handler changes
     // anything: the driver drops it, so the input changed nothing, refuses
     // the input and does not report the boxes it showed.
@@ -338,6 +346,18 @@ std::string Replay::dispatch(const Json& op) {
   }
   const std::string screen = text(op, "screen");
   if (name == "close") return g.closeBox(screen);
+  if (name == "key") {
+    const std::string keyName = text(op, "key");
+    const std::optional<Key> k = keyFromName(keyName);
+    if (!k) throw Refused{"unknown key \"" + keyName + "\""};
+    const std::string kind = op.contains("kind") ? text(op, "kind") : "both";
+    if (kind != "press" && kind != "release" && kind != "both")
+      throw Refused{"unknown kind \"" + kind + "\" (press or release)"};
+    keysSent_ = true;
+    std::string why = kind == "release" ? std::string() : g.key(screen, *k, true);
+    if (why.empty() && kind != "press") why = g.key(screen, *k, false);
+    return why;
+  }
   const std::string control = text(op, "control");
   const int index = smallInt(op, "index", -1);
   if (name == "event") {

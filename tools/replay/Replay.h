@@ -53,6 +53,7 @@ class Replay {
   ScriptedRandom random_{1};
   std::unique_ptr<Game> game_;
   bool ended_ = false;
+  bool keysSent_ = false;  // from then on dumps show each screen's focus
 };
 
 // Pieces of the dump, for tools that want only a part.
