@@ -95,6 +95,10 @@ TEST_F(Driver, RefusedLinesPrintOneErrorAndChangeNothing) {
       R"({"op":"tick","timer":"clock"})",
       R"({"op":"tick","timer":"rqtime","count":0})",
       R"({"op":"close","screen":"dagong"})",
+      R"({"op":"key","screen":"main","key":"Pause"})",
+      R"({"op":"key","screen":"main"})",
+      R"({"op":"key","screen":"main","key":"Tab","kind":"click"})",
+      R"({"op":"key","screen":"start","key":"Return"})",
   };
   const Json before = dump();
   for (const char* line : lines) {
@@ -106,6 +110,20 @@ TEST_F(Driver, RefusedLinesPrintOneErrorAndChangeNothing) {
   EXPECT_EQ(r->pendingDraws(), 0u);
   EXPECT_EQ(r->pendingAnswers(), 0u);
   EXPECT_FALSE(r->ended());
+}
+
+// Dumps show each screen's focus once a key has been taken, never before:
+// scripts that play by mouse print what they always printed.
+TEST_F(Driver, DumpsShowTheFocusOnceAKeyIsTaken) {
+  mainWindow();
+  EXPECT_FALSE(dump()["screens"]["main"].contains("focus"));
+  EXPECT_TRUE(one(R"({"op":"key","screen":"start","key":"Tab"})").contains("error"));
+  EXPECT_FALSE(dump()["screens"]["main"].contains("focus"));
+  EXPECT_TRUE(r->feed(R"({"op":"key","screen":"main","key":"Tab","kind":"press"})").empty());
+  EXPECT_TRUE(r->feed(R"({"op":"key","screen":"main","key":"Tab","kind":"release"})").empty());
+  const Json d = dump();
+  EXPECT_EQ(d["screens"]["main"]["focus"], "playch");
+  EXPECT_EQ(d["screens"]["start"]["focus"], "Image2");
 }
 
 // While a modal screen is up, the windows behind it take no input at all,

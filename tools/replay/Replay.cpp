@@ -353,9 +353,9 @@ std::string Replay::dispatch(const Json& op) {
     const std::string kind = op.contains("kind") ? text(op, "kind") : "both";
     if (kind != "press" && kind != "release" && kind != "both")
       throw Refused{"unknown kind \"" + kind + "\" (press or release)"};
-    keysSent_ = true;
     std::string why = kind == "release" ? std::string() : g.key(screen, *k, true);
     if (why.empty() && kind != "press") why = g.key(screen, *k, false);
+    keysSent_ = keysSent_ || why.empty();
     return why;
   }
   const std::string control = text(op, "control");
