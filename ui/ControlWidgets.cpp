@@ -403,4 +403,33 @@ void LinesOverlay::paintEvent(QPaintEvent*) {
   }
 }
 
+FocusMark::FocusMark(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAutoFillBackground(false);
+  // A screen reader hears the focused control, never its mark.
+  setAccessibleName(QString());
+}
+
+namespace {
+constexpr int MARK_OUTSET = 3;  // pixels outside the control
+}
+
+void FocusMark::ring(const QRect& around) {
+  const QRect r = around.adjusted(-MARK_OUTSET, -MARK_OUTSET, MARK_OUTSET, MARK_OUTSET);
+  if (geometry() != r) setGeometry(r);
+  raise();
+}
+
+void FocusMark::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+  // A dark jade bed under the dots keeps the ring seen on light and dark art.
+  p.setPen(QPen(QColor(0x1E, 0x4D, 0x3A, 0xC0), 2.5));
+  p.drawRoundedRect(r, 3, 3);
+  p.setPen(QPen(QColor(0xA8, 0xF0, 0xD0), 1.5, Qt::DotLine));
+  p.drawRoundedRect(r, 3, 3);
+}
+
 }  // namespace zxj::ui

@@ -148,6 +148,20 @@ class GameList : public QListWidget {
 };
 
 // Covers the whole window, lets every mouse event through, draws lines.
+// The keyboard's focus mark: a dotted light-jade ring around the focused
+// control, unlike any selection frame (red, gold, yellow, green). It lies
+// above every control and takes no mouse input.
+class FocusMark : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FocusMark(QWidget* parent);
+  // Rings `around` (the control's rectangle, window pixels).
+  void ring(const QRect& around);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
 class LinesOverlay : public QWidget {
   Q_OBJECT
  public:

@@ -25,6 +25,8 @@ std::string GameHost::select(const std::string& screen, const std::string& contr
 }
 std::string GameHost::tick(const std::string& timer) { return game_.tick(timer); }
 std::string GameHost::closeBox(const std::string& screen) { return game_.closeBox(screen); }
+std::string GameHost::key(const std::string& screen, Key k, bool press) { return game_.key(screen, k, press); }
+bool GameHost::keyboardUsed() const { return game_.keyboardUsed(); }
 const MessageBox* GameHost::pendingBox() const { return game_.pendingBox(); }
 std::string GameHost::answer(bool yes) { return game_.answer(yes); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Answers.h"
+#include "screens/Keys.h"
 #include "screens/Screen.h"
 
 namespace zxj {
@@ -32,6 +33,10 @@ class Host {
   virtual std::string select(const std::string& screen, const std::string& control, int index, int row) = 0;
   virtual std::string tick(const std::string& timer) = 0;
   virtual std::string closeBox(const std::string& screen) = 0;
+  // A key going down or up on a window; the keyboard has been used (the
+  // focus mark shows from then on).
+  virtual std::string key(const std::string& /*screen*/, Key /*k*/, bool /*press*/) { return "no keyboard"; }
+  virtual bool keyboardUsed() const { return false; }
 
   // The message box waiting for its answer (nullptr: none), and its answer.
   virtual const MessageBox* pendingBox() const { return nullptr; }
@@ -57,6 +62,8 @@ class GameHost : public Host {
   std::string select(const std::string& screen, const std::string& control, int index, int row) override;
   std::string tick(const std::string& timer) override;
   std::string closeBox(const std::string& screen) override;
+  std::string key(const std::string& screen, Key k, bool press) override;
+  bool keyboardUsed() const override;
   const MessageBox* pendingBox() const override;
   std::string answer(bool yes) override;
 

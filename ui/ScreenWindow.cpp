@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include "art/Art.h"
 #include "items/ItemCatalogue.h"
 #include "screens/BenchScreen.h"
+#include "screens/Keys.h"
 #include "screens/ScreenTable.h"
 #include "screens/SlotScreens.h"
 #include "state/Catalogues.h"
@@ -145,6 +148,21 @@ QString pictureName(const Screen& s, const Control& c) {
   return words;
 }
 
+// The game's key for a Qt key event; nullopt for one it does not know.
+std::optional<Key> keyOf(const QKeyEvent* e) {
+  if (e->key() == Qt::Key_Backtab) return Key::BackTab;
+  const QKeyCombination combo(e->modifiers() & ~Qt::KeypadModifier, Qt::Key(e->key()));
+  return keyFromName(QKeySequence(combo).toString(QKeySequence::PortableText).toStdString());
+}
+
+// Keys a widget keeps for itself: the name box its caret and its letters,
+// the help text its scrolling.
+bool keepsKey(const QObject* w, Key k) {
+  if (qobject_cast<const QLineEdit*>(w)) return k == Key::Left || k == Key::Right || k == Key::Space || k == Key::Info;
+  if (qobject_cast<const QTextEdit*>(w)) return k == Key::Up || k == Key::Down;
+  return false;
+}
+
 MouseButton buttonOf(Qt::MouseButton b) {
   return b == Qt::RightButton ? MouseButton::Right : b == Qt::MiddleButton ? MouseButton::Middle : MouseButton::Left;
 }
@@ -211,6 +229,7 @@ void ScreenWindow::sync(const Screen& s, bool modal, bool shown, QWidget* owner)
       activateWindow();
     }
   }
+  applyFocus(s);
 }
 
 void ScreenWindow::applyGeometry(const Screen& s) {
@@ -272,6 +291,7 @@ void ScreenWindow::build(const Screen& s) {
   slots_.clear();
   slotOf_.clear();
   if (lines_) lines_->deleteLater();
+  if (mark_) mark_->deleteLater();
   pressedSlot_ = -2;
 
   slots_.reserve(s.controls.size());
@@ -343,10 +363,14 @@ void ScreenWindow::build(const Screen& s) {
     }
     if (w) {
       w->hide();
+      // Every widget's keys come here first; the mouse only from those the
+      // window reads itself.
+      w->installEventFilter(this);
       if (c.kind == ControlKind::Label || c.kind == ControlKind::Picture || c.kind == ControlKind::Animation) {
-        w->installEventFilter(this);
         slotOf_.insert(w, at);
       }
+      // Controls take the focus from the keyboard only, as the game moves it.
+      if (c.kind == ControlKind::Picture || c.kind == ControlKind::Option) w->setFocusPolicy(Qt::TabFocus);
     }
     slot.widget = w;
     slots_.push_back(std::move(slot));
@@ -368,6 +392,8 @@ void ScreenWindow::build(const Screen& s) {
     }
   }
   lines_->show();
+  mark_ = new FocusMark(this);
+  mark_->hide();
 }
 
 void ScreenWindow::applyControls(const Screen& s) {
@@ -629,6 +655,12 @@ void ScreenWindow::pointer(int slot, QMouseEvent* e, QWidget* source) {
 
 bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    auto* e = static_cast<QKeyEvent*>(event);
+    const std::optional<Key> k = keyOf(e);
+    if (k && !keepsKey(watched, *k)) return keyInput(e);
+    return QWidget::eventFilter(watched, event);
+  }
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) {
     auto it = slotOf_.constFind(watched);
     if (it != slotOf_.constEnd()) {
@@ -637,6 +669,40 @@ bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool ScreenWindow::keyInput(QKeyEvent* e) {
+  const std::optional<Key> k = keyOf(e);
+  if (!k) return false;
+  e->accept();
+  if (!e->isAutoRepeat()) views_.key(screen_, *k, e->type() == QEvent::KeyPress);
+  return true;
+}
+
+bool ScreenWindow::event(QEvent* e) {
+  if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && keyInput(static_cast<QKeyEvent*>(e)))
+    return true;
+  return QWidget::event(e);
+}
+
+void ScreenWindow::applyFocus(const Screen& s) {
+  QWidget* target = nullptr;
+  if (s.focus) {
+    for (std::size_t i = 0; i < slots_.size() && i < s.controls.size(); ++i) {
+      const Control& c = s.controls[i];
+      if (c.id == s.focus->id && c.index == s.focus->index && c.visible) {
+        target = slots_[i].widget;
+        break;
+      }
+    }
+  }
+  if (target && focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+  if (!mark_) return;
+  // The mark shows once the player has used the keyboard; a mouse player
+  // never sees it.
+  const bool shown = target && views_.host().keyboardUsed();
+  if (shown) mark_->ring(target->geometry());
+  if (mark_->isVisible() != shown) mark_->setVisible(shown);
 }
 
 void ScreenWindow::mousePressEvent(QMouseEvent* e) { pointer(-1, e, this); }

@@ -13,6 +13,7 @@ namespace zxj::ui {
 
 class Views;
 class LinesOverlay;
+class FocusMark;
 
 class ScreenWindow : public QWidget {
   Q_OBJECT
@@ -52,6 +53,7 @@ class ScreenWindow : public QWidget {
   void closeEvent(QCloseEvent*) override;
   void hideEvent(QHideEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct Slot {
@@ -74,12 +76,18 @@ class ScreenWindow : public QWidget {
   // Mouse input on control `slot` (-1: the window's background).
   void pointer(int slot, QMouseEvent* e, QWidget* source);
   void forward(int slot, MouseKind kind, MouseButton button, QPointF pos);
+  // A key the game knows goes to it (true); the keyboard's own repeats are
+  // dropped, so one held key is one press.
+  bool keyInput(QKeyEvent* e);
+  // Qt's focus and the mark follow the model's focused control.
+  void applyFocus(const Screen& s);
 
   Views& views_;
   std::string screen_;
   std::vector<Slot> slots_;
   QHash<QObject*, int> slotOf_;
   LinesOverlay* lines_ = nullptr;
+  FocusMark* mark_ = nullptr;
   Picture background_;
   QSize modelSize_;
   QPoint modelPos_;

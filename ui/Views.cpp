@@ -56,6 +56,10 @@ void Views::closeBox(const std::string& screen) {
   send([&] { host_.closeBox(screen); });
 }
 
+void Views::key(const std::string& screen, Key k, bool press) {
+  send([&] { host_.key(screen, k, press); });
+}
+
 void Views::refresh() {
   const std::vector<std::string> names = host_.screens();
   const bool over = host_.exited();

@@ -45,6 +45,7 @@ class Views : public QObject {
   void select(const std::string& screen, const std::string& control, int index, int row);
   void tick(const std::string& timer);
   void closeBox(const std::string& screen);
+  void key(const std::string& screen, Key k, bool press);
 
  signals:
   // The game has ended: every window is hidden, every timer stopped.

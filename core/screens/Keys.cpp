@@ -24,6 +24,7 @@ std::optional<Key> keyFromName(std::string_view name) {
       {"Shift+Backtab", Key::BackTab}, {"Left", Key::Left},   {"Right", Key::Right},
       {"Up", Key::Up},           {"Down", Key::Down},         {"Return", Key::Enter},
       {"Enter", Key::Enter},     {"Space", Key::Space},       {"Escape", Key::Escape},
+      {"Esc", Key::Escape},
       {"I", Key::Info},          {"F1", Key::Help},           {"Ctrl+S", Key::Save},
       {"Ctrl+L", Key::Load},     {"Ctrl+Q", Key::Quit},
   };
