@@ -109,18 +109,23 @@ void Views::showPendingBox(QWidget* over) {
   const MessageBox* pending = host_.exited() ? nullptr : host_.pendingBox();
   if (!pending) {
     // Answered some other way: the box goes without answering again.
-    if (box_) {
-      box_->disconnect(this);
-      box_->close();
+    if (GameMessageBox* box = box_) {
+      box_ = nullptr;
+      box->disconnect(this);
+      box->close();
     }
     return;
   }
   if (box_) return;
-  box_ = openMessageBox(*pending, over);
-  // The close mark answers as Esc does: 确定, or 否.
-  connect(box_, &QDialog::finished, this, [this](int result) {
-    const bool yes = result == QDialog::Accepted && box_ && box_->yes();
+  GameMessageBox* box = openMessageBox(*pending, over);
+  box_ = box;
+  // The close mark answers as Esc does: 确定, or 否. A box answers once.
+  connect(box, &QDialog::finished, this, [this, box](int result) {
+    box->disconnect(this);
+    box->deleteLater();
+    if (box_ != box) return;
     box_ = nullptr;
+    const bool yes = result == QDialog::Accepted && box->yes();
     for (auto& [name, w] : windows_) w->letGo();
     send([&] { host_.answer(yes); });
   });

@@ -67,11 +67,11 @@ void tour(app::GameRoot& root) {
   long dirtyPeak = 0;
   int steps = 0;
   bool lost = false;
-  app::Walk walk(root.views(), root.game());
+  testing::Walk walk(root.views(), root.game());
   walk.everyScreen({.afterStep =
                         [&] {
                           // Time for the windows to paint before the next step.
-                          app::Walk::settle(120);
+                          testing::Walk::settle(120);
                           dirtyPeak = std::max(dirtyPeak, bench::privateDirtyKiB());
                           if (breakdown)
                             std::fprintf(stderr, "step %2d: resident %6.1f MiB, peak %6.1f MiB, pictures %5.1f MiB\n", ++steps,
@@ -85,7 +85,7 @@ void tour(app::GameRoot& root) {
                           lost = true;
                         },
                     .yesToNextQuestion = answerNextBox});
-  app::Walk::settle(120);
+  testing::Walk::settle(120);
   const long dirty = bench::privateDirtyKiB();
   std::fprintf(stderr, "footprint: private dirty %ld KiB, peak %ld KiB\n", dirty, std::max(dirty, dirtyPeak));
   if (breakdown) {

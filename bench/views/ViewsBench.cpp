@@ -33,7 +33,7 @@ struct Session {
                       .answers = &answers}};
   Game& game = root.game();
   ui::Views& views = root.views();
-  app::Walk walk{views, game};
+  testing::Walk walk{views, game};
 
   void click(const std::string& screen, const std::string& control, int index = -1) { walk.click(screen, control, index); }
 

@@ -226,7 +226,7 @@ class DataFoldersTest : public QObject {
     zxj::ScriptedRandom random{7};
     zxj::app::GameRoot game({.folders = d, .random = &random, .answers = &answers});
     zxj::ui::Views& views = game.views();
-    zxj::app::Walk walk(views, game.game());
+    zxj::testing::Walk walk(views, game.game());
     auto click = [&](const std::string& screen, const std::string& control, int index = -1) { walk.click(screen, control, index); };
     game.start();
     walk.newGame({.character = 0, .pet = 0, .sect = 0});

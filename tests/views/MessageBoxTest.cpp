@@ -69,6 +69,7 @@ class MessageBoxTest : public QObject {
   void aTickDuringAQuestionIsKept();
   void windowsRefuseInputWhileABoxWaits();
   void aButtonLetsGoOfTheBoxItOpened();
+  void theSameQuestionAsksAgainAfterAnAnswer();
 };
 
 void MessageBoxTest::boxesWearTheGamesLook_data() {
@@ -284,6 +285,25 @@ void MessageBoxTest::aButtonLetsGoOfTheBoxItOpened() {
   // The pointer leaves the button: it is drawn at rest.
   QTest::mouseMove(main, QPoint(2, 2));
   QTRY_COMPARE(plus->look(), ui::Look::Normal);
+}
+
+void MessageBoxTest::theSameQuestionAsksAgainAfterAnAnswer() {
+  // 退出 answered 否 by Esc, then by the close mark: each time the game goes
+  // on and the next click asks again; 是 by Enter ends it.
+  Played p;
+  QWindow* main = p.views.window("main")->windowHandle();
+  QVERIFY(QTest::qWaitForWindowExposed(main));
+  const QPoint exit = p.views.window("main")->widgetFor("exit")->geometry().center();
+  for (int round = 0; round < 3; ++round) {
+    QTest::mouseClick(main, Qt::LeftButton, {}, exit);
+    QTRY_VERIFY2(p.box(), qPrintable(QString("round %1").arg(round)));
+    QCOMPARE(p.box()->textLabel()->text(), QStringLiteral("真的要退出游戏吗？"));
+    if (round == 0) QTest::keyClick(p.box(), Qt::Key_Escape);
+    if (round == 1) p.box()->close();
+    if (round == 2) QTest::keyClick(p.box(), Qt::Key_Return);
+    QTRY_VERIFY(!p.box());
+    QCOMPARE(p.game.exited(), round == 2);
+  }
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   // Each moment of the walk: the screen on top saved as <moment>.png.
   auto shoot = [&](app::GameRoot& root, const std::string& screen, const std::string& moment) {
-    app::Walk::settle(60);
+    testing::Walk::settle(60);
     ui::ScreenWindow* w = root.views().window(screen);
     const QString path = outDir + "/" + QString::fromStdString(moment) + ".png";
     if (!w || !w->isVisible()) {
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   app::GameHooks hooks;
   hooks.afterStart = [&](app::GameRoot& root) {
     QTimer::singleShot(0, [&] {
-      app::Walk(root.views(), root.game())
+      testing::Walk(root.views(), root.game())
           .everyScreen({.at = [&](const std::string& screen, const std::string& moment) { shoot(root, screen, moment); },
                         .yesToNextQuestion = [&] { answers.push(true); }});
       QCoreApplication::exit(failures == 0 ? 0 : 1);

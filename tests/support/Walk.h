@@ -18,7 +18,7 @@ namespace zxj::ui {
 class Views;
 }
 
-namespace zxj::app {
+namespace zxj::testing {
 
 // The choices on the creation screen; 0 keeps what the screen offers first.
 struct NewGame {
@@ -70,4 +70,4 @@ class Walk {
   Game& game_;
 };
 
-}  // namespace zxj::app
+}  // namespace zxj::testing

@@ -9,7 +9,6 @@
 #include "Answers.h"
 #include "Game.h"
 #include "GameRoot.h"
-#include "TestHost.h"
 #include "Views.h"
 #include "Walk.h"
 #include "state/Random.h"
@@ -25,7 +24,7 @@ struct RealGame {
   app::GameRoot root;
   Game& game;
   ui::Views& views;
-  app::Walk walk{views, game};
+  testing::Walk walk{views, game};
 
   explicit RealGame(uint64_t seed, Boxes boxes = Boxes::Answered)
       : random(seed),

@@ -6,7 +6,7 @@
 #include "Game.h"
 #include "Views.h"
 
-namespace zxj::app {
+namespace zxj::testing {
 
 Walk::Walk(ui::Views& views, Game& game) : views_(views), game_(game) {
   click = [this](const std::string& screen, const std::string& control, int index) {
@@ -157,4 +157,4 @@ void Walk::settle(int ms) {
   loop.exec();
 }
 
-}  // namespace zxj::app
+}  // namespace zxj::testing
