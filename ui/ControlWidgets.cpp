@@ -42,7 +42,7 @@ class PictureAccessible : public QAccessibleWidget {
     }
     // A chosen portrait or pet is the selected one of its row.
     if (!v->isButton()) s.selectable = true;
-    s.selected = v->chosen();
+    s.selected = v->chosen() || v->framed();
     return s;
   }
 
@@ -134,6 +134,15 @@ void PictureView::setChosen(bool chosen) {
   if (chosen == chosen_) return;
   chosen_ = chosen;
   update();
+}
+
+void PictureView::setFramed(bool framed) {
+  if (framed == framed_) return;
+  framed_ = framed;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
 }
 
 void PictureView::paintEvent(QPaintEvent*) {

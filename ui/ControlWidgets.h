@@ -29,6 +29,10 @@ class PictureView : public QWidget {
   // A chosen picture (the character or pet picked) wears a bright frame.
   void setChosen(bool chosen);
   bool chosen() const { return chosen_; }
+  // The selection frame rings it: a screen reader hears it as selected.
+  // Nothing changes in how it is drawn; the window draws the frame.
+  void setFramed(bool framed);
+  bool framed() const { return framed_; }
   // The window tells a picture when a mouse button goes down on it and up.
   void setDown(bool down);
   // Not held; hovered only while the pointer is on it and no box is over
@@ -58,6 +62,7 @@ class PictureView : public QWidget {
   QPixmap cached_;
   Picture cachedPicture_;
   bool chosen_ = false;
+  bool framed_ = false;
   bool hovered_ = false;
   bool down_ = false;
   bool inside_ = true;  // the pointer over the picture while it is held

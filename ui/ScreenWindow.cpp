@@ -375,6 +375,10 @@ void ScreenWindow::build(const Screen& s) {
     slot.widget = w;
     slots_.push_back(std::move(slot));
   }
+  // The mark lies under the lines until it rings a control: then it rises
+  // above everything.
+  mark_ = new FocusMark(this);
+  mark_->hide();
   lines_ = new LinesOverlay(this);
   lines_->setGeometry(0, 0, std::max(width(), modelSize_.width()), std::max(height(), modelSize_.height()));
   // The lines lie in the model's drawing order: above every control listed
@@ -392,8 +396,6 @@ void ScreenWindow::build(const Screen& s) {
     }
   }
   lines_->show();
-  mark_ = new FocusMark(this);
-  mark_->hide();
 }
 
 void ScreenWindow::applyControls(const Screen& s) {
@@ -406,6 +408,17 @@ void ScreenWindow::applyControls(const Screen& s) {
   if (lines != lines_->lines()) {
     lines_->setLines(std::move(lines));
     ++updates_;
+  }
+  // The picture the selection frame rings is the selected one.
+  const Control* top = s.find(SharedControl::FrameTop);
+  const Control* side = s.find(SharedControl::FrameLeft);
+  const bool framing = top && side && top->visible;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (auto* picture = qobject_cast<PictureView*>(slots_[i].widget)) {
+      const Control& c = s.controls[i];
+      picture->setFramed(framing && c.visible && c.left == top->x1 && c.top == top->y1 &&
+                         c.left + c.width == top->x2 && c.top + c.height == side->y2);
+    }
   }
   boundFields();
 }
