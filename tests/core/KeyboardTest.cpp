@@ -242,6 +242,41 @@ TEST(KeysAsClicks, EscapeClosesWhatItsClosePictureCloses) {
   EXPECT_EQ(t.state().inventory.get(1, ""), weaponOfKind(1));
 }
 
+// Esc on each screen opened over the main window leaves the game as a
+// click on its close picture does.
+TEST(KeysAsClicks, EscapeIsTheClosePictureOnEveryScreen) {
+  const std::array<std::pair<const char*, const char*>, 7> screens = {{{"shops", "Image1"},
+                                                                       {"hecheng", "Image1"},
+                                                                       {"dagong", "Image1"},
+                                                                       {"chs", "Image2"},
+                                                                       {"helps", "Image2"},
+                                                                       {"savegame", "Image1"},
+                                                                       {"loadgame", "Image1"}}};
+  auto visibleScreens = [](TestGame& t) {
+    std::vector<std::string> shown;
+    for (const std::string& n : t.game.existingScreens())
+      if (t.game.screen(n)->visible) shown.push_back(n);
+    return shown;
+  };
+  for (const auto& [screen, closer] : screens) {
+    std::vector<std::string> after[2];
+    for (int byKey = 0; byKey < 2; ++byKey) {
+      TestGame t;
+      newGame(t);
+      const ScreenId id = screenInfo(screen)->id;
+      const Route route = std::find_if(ROUTES.begin(), ROUTES.end(), [&](const RouteInfo& r) {
+                            return r.from == ScreenId::Main && r.to == id;
+                          })->route;
+      t.game.open(route);
+      t.game.refresh();
+      ASSERT_EQ(byKey ? tap(t, screen, Key::Escape) : t.click(screen, closer), "") << screen;
+      after[byKey] = visibleScreens(t);
+      EXPECT_FALSE(t.game.screen(screen)->visible) << screen;
+    }
+    EXPECT_EQ(after[0], after[1]) << screen;
+  }
+}
+
 // The main window's shortcuts are its buttons' clicks, with their
 // questions, and only while the main window takes input.
 TEST(KeysAsClicks, MainWindowShortcuts) {
