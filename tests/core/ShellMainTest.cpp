@@ -2,6 +2,7 @@
 // layout others build on, and the regeneration tick.
 #include "GameTables.h"
 #include "ShellSupport.h"
+#include "character/Regeneration.h"
 #include "screens/MainScreen.h"
 
 namespace zxj::testing {
@@ -148,16 +149,33 @@ struct TickCase {
   const char* tl;
 };
 
+const TickCase TICKS[] = {
+    {200, 200, 201, 201, "201/1465", "201/1465"},
+    {1464, 1464, 1465, 1465, "1465/1465", "1465/1465"},
+    {1465, 1465, 1465, 1465, "1465/1465", "1465/1465"},
+    {1464, 2000, 1465, 2000, "1465/1465", "2000/1465"},
+    {0, 32767, 1, 32767, "1/1465", "32767/1465"},
+    {-5, 1465, -4, 1465, "-4/1465", "1465/1465"},
+};
+
+// The rule: one point of each back, up to the cap; more is kept, 人气 stays.
+TEST(Regeneration, OneTick) {
+  for (const auto& c : TICKS) {
+    SCOPED_TRACE(std::to_string(c.vitality) + "/" + std::to_string(c.stamina));
+    GameState s;
+    s.vitality = c.vitality;
+    s.stamina = c.stamina;
+    s.popularity = 12;
+    regenerationTick(s);
+    EXPECT_EQ(s.vitality, c.vitalityAfter);
+    EXPECT_EQ(s.stamina, c.staminaAfter);
+    EXPECT_EQ(s.popularity, 12);
+  }
+}
+
+// The screen: the main window's timer runs the rule and its labels follow.
 TEST(ShellMain, RegenerationTick) {
-  const TickCase cases[] = {
-      {200, 200, 201, 201, "201/1465", "201/1465"},
-      {1464, 1464, 1465, 1465, "1465/1465", "1465/1465"},
-      {1465, 1465, 1465, 1465, "1465/1465", "1465/1465"},
-      {1464, 2000, 1465, 2000, "1465/1465", "2000/1465"},
-      {0, 32767, 1, 32767, "1/1465", "32767/1465"},
-      {-5, 1465, -4, 1465, "-4/1465", "1465/1465"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : TICKS) {
     SCOPED_TRACE(std::to_string(c.vitality) + "/" + std::to_string(c.stamina));
     TestGame t;
     newGame(t);
@@ -165,12 +183,9 @@ TEST(ShellMain, RegenerationTick) {
     t.state().stamina = c.stamina;
     t.state().popularity = 12;
     t.game.tick("rqtime");
-    EXPECT_EQ(t.state().vitality, c.vitalityAfter);
-    EXPECT_EQ(t.state().stamina, c.staminaAfter);
     EXPECT_EQ(text(t, "main", "yx_hl"), c.hl);
     EXPECT_EQ(text(t, "main", "yx_tl"), c.tl);
     EXPECT_EQ(text(t, "main", "yx_rq"), "12");
-    EXPECT_EQ(t.state().popularity, 12);
   }
 }
 
