@@ -178,10 +178,7 @@ struct Way {
 const Way SAVE_SCREEN_WAYS[] = {
     {"close mark", [](Playing& t, const std::string& s) { return t.click(s, "Image1"); }, true},
     {"cancel", [](Playing& t, const std::string& s) { return t.click(s, "Image2"); }, true},
-    {"right press on the background",
-     [](Playing& t, const std::string& s) { return t.press(s, BACKGROUND, -1, 100, 100, MouseButton::Right); }, true},
     {"close box", [](Playing& t, const std::string& s) { return t.game.closeBox(s); }, true},
-    {"left press on the background", [](Playing& t, const std::string& s) { return t.press(s, BACKGROUND); }, false},
     {"right press on a slot",
      [](Playing& t, const std::string& s) { return t.press(s, "savenums", 2, 0, 0, MouseButton::Right); }, false},
 };
@@ -400,8 +397,6 @@ const Way LOAD_SCREEN_WAYS[] = {
     {"close mark", [](Playing& t, const std::string& s) { return t.click(s, "Image1"); }, true},
     {"cancel", [](Playing& t, const std::string& s) { return t.click(s, "Image2"); }, true},
     {"close box", [](Playing& t, const std::string& s) { return t.game.closeBox(s); }, true},
-    {"right press on the background",
-     [](Playing& t, const std::string& s) { return t.press(s, BACKGROUND, -1, 100, 100, MouseButton::Right); }, false},
     {"click on load with nothing picked", [](Playing& t, const std::string& s) { return t.click(s, "load"); }, false},
 };
 

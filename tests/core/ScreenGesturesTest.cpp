@@ -3,7 +3,9 @@
 // window behind a modal one or a hidden one refuses input, a double-click on
 // a control with no double-click of its own is the second click, a hidden
 // control refuses input, and a right click is no click.
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 
 #include "ShellSupport.h"
@@ -47,7 +49,11 @@ const Opening OPENINGS[] = {
     {"dagong", [](TestGame& t) { fromMain(t, "dagongs"); }},
     {"chs", [](TestGame& t) { fromMain(t, "playch"); }},
     {"helps", [](TestGame& t) { fromMain(t, "help"); }},
-    {"savegame", [](TestGame& t) { fromMain(t, "save1"); }},
+    {"savegame",
+     [](TestGame& t) {
+       fromMain(t, "save1");
+       ASSERT_EQ(t.click("savegame", "savenums", 3), "");  // a slot picked, not yet saved
+     }},
     {"loadgame",
      [](TestGame& t) {
        t.game.start();
@@ -82,6 +88,14 @@ const BackgroundCase BACKGROUNDS[] = {
     {"dagong", true}, {"chs", false},    {"helps", true}, {"savegame", true}, {"loadgame", false},
 };
 
+// Every file under the data folder: closing a slot screen writes none.
+std::vector<std::string> filesIn(const std::filesystem::path& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) out.push_back(e.path().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 class RightPressOnBackground : public ::testing::TestWithParam<BackgroundCase> {};
 
 // Only a right press closes; a left press or click, a right click, a left
@@ -103,11 +117,13 @@ TEST_P(RightPressOnBackground, ClosesOnlyTheScreensThatCloseThatWay) {
     TestGame t;
     opening(c.screen).open(t);
     const GameState before = t.state();
+    const auto filesBefore = filesIn(t.dir);
     ASSERT_EQ(t.game.mouse(c.screen, BACKGROUND, -1, g.e), "");
     const bool closes = g.rightPress && c.closesOnRightPress;
     EXPECT_EQ(t.game.screen(c.screen)->visible, !closes);
     EXPECT_EQ(t.state(), before);
     EXPECT_TRUE(t.messages.records.empty());
+    EXPECT_EQ(filesIn(t.dir), filesBefore);  // nothing saved
     // Closed, the main window takes input again.
     if (closes) EXPECT_TRUE(t.game.acceptsInput("main"));
   }
