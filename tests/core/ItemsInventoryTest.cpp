@@ -142,32 +142,68 @@ TEST_F(Bag, WearingAWeaponChangesTheAnimation) {
   EXPECT_EQ(t.game.animationPath(), "datax/rwani/d0.lyr");
 }
 
-TEST_F(Bag, WearingOverAWornItemSwapsThem) {
+TEST(Wearing, OverAWornItemSwapsThem) {
+  GameState s = wearer();
   const std::string first = weapon(14, 300, 200), second = weapon(13, 610, 520);
-  put(1, first);
-  wear(1);
-  put(7, second);
-  wear(7);
-  EXPECT_EQ(*s().equipment.at(3), second);
-  EXPECT_EQ(*s().inventory.at(7), first);  // back where the new one came from
-  EXPECT_EQ(s().animationCode, "6");       // 剑侠客 with 斩妖泣血 (血)
-  EXPECT_EQ(t.control("main", "playergoods", 7).picture, Picture::item(14));
-  EXPECT_EQ(t.control("main", "ongoods", 3).picture, Picture::item(13));
+  s.inventory.set(1, first);
+  wearItem(s, 1);
+  s.inventory.set(7, second);
+  wearItem(s, 7);
+  EXPECT_EQ(*s.equipment.at(3), second);
+  EXPECT_EQ(*s.inventory.at(7), first);  // back where the new one came from
+  EXPECT_EQ(s.animationCode, "6");       // 剑侠客 with 斩妖泣血 (血)
   // Worn and back again, character for character.
-  takeOff(3);
-  EXPECT_EQ(*s().inventory.at(1), second);
+  takeOffItem(s, 3);
+  EXPECT_EQ(*s.inventory.at(1), second);
 }
 
-TEST_F(Bag, WearingABookMovesNothingButRefreshes) {
+TEST(Wearing, ABookMovesNothingButRecomputes) {
+  GameState s = wearer();
+  s.inventory.set(3, makeBoughtItem(44));
+  s.stats.hit = -1;
+  wearItem(s, 3);
+  EXPECT_EQ(*s.inventory.at(3), makeBoughtItem(44));
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(*s.equipment.at(j), EMPTY_EQUIPMENT);
+  EXPECT_NE(s.stats.hit, -1);
+  EXPECT_EQ(s.animationCode, "0");
+}
+
+TEST(Wearing, TakingOffNeedsAFreeSlotEvenWithPointsPending) {
+  GameState s = wearer();
+  s.equipment.set(3, weapon(16));
+  s.attributeRaised.set(1, true);
+  fillBag(s);
+  s.inventory.set(17, "");
+  EXPECT_EQ(takeOffItem(s, 3).message, "");  // exactly one free slot: it goes there
+  EXPECT_EQ(*s.inventory.at(17), weapon(16));
+  EXPECT_EQ(*s.equipment.at(3), EMPTY_EQUIPMENT);
+
+  s.equipment.set(3, weapon(16));
+  fillBag(s);
+  const GameState before = s;
+  const ItemMove m = takeOffItem(s, 3);
+  EXPECT_EQ(m.message, "身上已经满了，无法卸下装备！");
+  EXPECT_FALSE(m.moved);
+  EXPECT_EQ(s, before);
+}
+
+// The screen: the swapped pictures show where the items now are.
+TEST_F(Bag, WearingOverAWornItemSwapsThePictures) {
+  put(1, weapon(14, 300, 200));
+  wear(1);
+  put(7, weapon(13, 610, 520));
+  wear(7);
+  EXPECT_EQ(t.control("main", "playergoods", 7).picture, Picture::item(14));
+  EXPECT_EQ(t.control("main", "ongoods", 3).picture, Picture::item(13));
+}
+
+TEST_F(Bag, WearingABookRefreshesAndKeepsTheSelection) {
   put(3, makeBoughtItem(44));
   s().stats.hit = -1;
   wear(3);
-  EXPECT_EQ(*s().inventory.at(3), makeBoughtItem(44));
-  for (int j = 1; j <= 6; ++j) EXPECT_EQ(*s().equipment.at(j), EMPTY_EQUIPMENT);
   EXPECT_NE(s().stats.hit, -1);  // recomputed
   EXPECT_FALSE(frameShown());
   EXPECT_EQ(s().selectedSlot, 3);
-  EXPECT_EQ(s().animationCode, "0");
 }
 
 // Each refusal shows in a box of its own.
