@@ -35,6 +35,13 @@ struct Well {
   bool operator==(const Well&) const = default;
 };
 
+// Where the chosen figure stands, in twips: centred in the frame from
+// `frameLeft`, `frameWidth` wide, its feet on the line `floor`.
+struct FigureStand {
+  int frameLeft = 0, frameWidth = 0, floor = 0;
+  bool operator==(const FigureStand&) const = default;
+};
+
 struct ScreenBackground {
   std::string screen;  // the screen's name; it also seeds the lacquer's grain
   Backdrop backdrop = Backdrop::Modal;
@@ -46,6 +53,7 @@ struct ScreenBackground {
   std::optional<int> highestTop;
   std::vector<Well> wells;  // in drawing order
   Ornament ornament = Ornament::None;
+  FigureStand stand;  // the lit floor's place, with Ornament::FigureFloor
   bool operator==(const ScreenBackground&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layout/ScreenBackground.h"
+#include "screens/ComeScreen.h"
 #include "screens/Screen.h"
 #include "screens/ScreenTable.h"
 
@@ -41,7 +42,10 @@ std::optional<ScreenBackground> screenBackground(std::string_view screen) {
   // beside the text instead.
   bg.bannerOnPlaque = info->id == ScreenId::Help;
   if (info->id == ScreenId::Lucky) bg.ornament = Ornament::LuckyWheel;
-  if (info->id == ScreenId::Come) bg.ornament = Ornament::FigureFloor;
+  if (info->id == ScreenId::Come) {
+    bg.ornament = Ornament::FigureFloor;
+    bg.stand = ComeScreen::FIGURE_STAND;
+  }
 
   const std::unique_ptr<Screen> model = info->make();
   bg.width = model->width;

@@ -13,9 +13,8 @@ namespace zxj {
 
 namespace {
 
-// The figure stands on this line, centred in the frame left 360, width 2055.
-constexpr int FIGURE_FLOOR = 4455;
-constexpr int FIGURE_CENTRE = 2055 / 2 + 360;
+constexpr FigureStand STAND = ComeScreen::FIGURE_STAND;
+constexpr int FIGURE_CENTRE = STAND.frameWidth / 2 + STAND.frameLeft;
 
 Control captionLabel(const std::string& name, const std::string& text, int left, int top, int width) {
   return makeLabel(name, text, left, top, width, 300, {std::nullopt, {FontFace::Kai, 12, true}});
@@ -163,12 +162,12 @@ void ComeScreen::sync(Context& g) {
   fig.picture = Picture::figure(c.character);
   fig.width = size.width;
   fig.height = size.height;
-  fig.top = FIGURE_FLOOR - size.height;
+  fig.top = STAND.floor - size.height;
   fig.left = FIGURE_CENTRE - size.width / 2;
   Control& floor = at(C::Floor);
   floor.x1 = fig.left;
   floor.x2 = fig.left + fig.width;
-  floor.y1 = floor.y2 = FIGURE_FLOOR;
+  floor.y1 = floor.y2 = STAND.floor;
   at(C::Race).text = who->race;
   at(C::RaceShadow).text = who->race;
   at(C::AnimationFile).text = animationFile(who->animationLetter, 0);

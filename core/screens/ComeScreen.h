@@ -1,5 +1,6 @@
 #pragma once
 // Character creation: pick a character, a pet and a sect, type a name.
+#include "layout/ScreenBackground.h"
 #include "screens/Screen.h"
 #include "state/GameState.h"
 
@@ -32,6 +33,9 @@ enum class ComeControl : ControlId {
 class ComeScreen : public Screen {
  public:
   static constexpr ScreenId ID = ScreenId::Come;
+  // The figure's frame on the left and the line it stands on; the
+  // background lights the floor there.
+  static constexpr FigureStand FIGURE_STAND{360, 2055, 4455};
   ComeScreen();
   Requests onMouse(Context& g, ControlId control, int index, const MouseEvent& e) override;
   Requests onCloseBox(Context& g) override;

@@ -1,4 +1,5 @@
 // The animation file chosen after a weapon change.
+#include "GameTables.h"
 #include "ShellSupport.h"
 #include "character/Animation.h"
 #include "state/Catalogues.h"
@@ -50,16 +51,13 @@ TEST(CharacterAnimation, ChooseAnimationTable) {
 
 // Every character's own six weapons give digits 1..6 in order.
 TEST(CharacterAnimation, EachCharactersSixWeapons) {
-  const int kinds[12][6] = {{22, 24, 23, 28, 30, 29}, {28, 30, 29, 36, 35, 34}, {16, 18, 17, 5, 4, 6},
-                            {16, 18, 17, 15, 14, 13}, {33, 31, 32, 36, 35, 34}, {33, 31, 32, 19, 20, 21},
-                            {15, 14, 13, 12, 10, 11}, {7, 8, 9, 12, 10, 11},    {22, 24, 23, 25, 26, 27},
-                            {25, 26, 27, 19, 20, 21}, {7, 8, 9, 1, 2, 3},       {1, 2, 3, 5, 4, 6}};
   for (int p = 1; p <= 12; ++p) {
     const std::string name = characterByIndex(p)->name;
+    ASSERT_EQ(name, CHARACTER_WEAPONS[static_cast<std::size_t>(p - 1)].character);
     for (int d = 1; d <= 6; ++d) {
       GameState s;
       s.equipment.fill(EMPTY_EQUIPMENT);
-      s.equipment.set(3, weaponOfKind(kinds[p - 1][d - 1]));
+      s.equipment.set(3, weaponOfKind(CHARACTER_WEAPONS[static_cast<std::size_t>(p - 1)].kinds[static_cast<std::size_t>(d - 1)]));
       const auto path = chooseAnimation(s, name + "1");
       EXPECT_EQ(s.animationCode, std::to_string(d)) << name << " digit " << d;
       EXPECT_EQ(path, animationFile(ANIMATION_LETTERS[static_cast<std::size_t>(p - 1)], d));

@@ -34,15 +34,6 @@ TEST_F(CharacterPoints, OneClickAddsAndOneClickTakesBack) {
   EXPECT_FALSE(pendingAttributeChange(t.state()));
 }
 
-TEST_F(CharacterPoints, RemoveAtTheCommittedValueDoesNothing) {
-  for (int k = 1; k <= 5; ++k) t.click("main", "point2", k);
-  for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(label(k), "165");
-    EXPECT_EQ(colour(k), std::nullopt);
-  }
-  EXPECT_EQ(free(), "890");
-}
-
 TEST_F(CharacterPoints, ColourStaysRedUntilBackAtTheBase) {
   t.click("main", "point1", 3);
   t.click("main", "point1", 3);
@@ -98,24 +89,17 @@ TEST_F(CharacterPoints, NoFreePointsNoChange) {
   EXPECT_EQ(free(), "0");
 }
 
+// The screen after a commit: the labels show the new bases in the plain
+// colour and 气血 its new value, without a message.
 TEST_F(CharacterPoints, CommitMakesTheLabelsTheNewBase) {
   for (int i = 0; i < 10; ++i) t.click("main", "point1", 1);
   t.click("main", "point1", 3);
   ASSERT_EQ(t.click("main", "changpoints"), "");
-  const GameState& s = t.state();
-  EXPECT_EQ(s.baseCon, 175);
-  EXPECT_EQ(s.baseStr, 166);
-  EXPECT_EQ(s.baseMag, 165);
-  EXPECT_EQ(s.freePoints, 879);
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(colour(k), std::nullopt);
   EXPECT_EQ(label(1), "175");
   EXPECT_EQ(free(), "879");
-  EXPECT_EQ(text(t, "main", "yx_blood"), "2535/2535/2535");  // (175 × 5 + 100) × 2.6
+  EXPECT_EQ(text(t, "main", "yx_blood"), "2535/2535/2535");
   EXPECT_TRUE(t.messages.records.empty());
-  // Committed points cannot be taken back.
-  t.click("main", "point2", 1);
-  EXPECT_EQ(label(1), "175");
-  EXPECT_EQ(free(), "879");
 }
 
 TEST_F(CharacterPoints, CommitWithNothingAddedRecomputesAndResetsColours) {
@@ -124,7 +108,53 @@ TEST_F(CharacterPoints, CommitWithNothingAddedRecomputesAndResetsColours) {
   t.click("main", "changpoints");
   EXPECT_EQ(text(t, "main", "yx_blood"), "2405/2405/2405");
   EXPECT_EQ(colour(4), std::nullopt);
-  EXPECT_EQ(t.state().freePoints, 890);
+}
+
+// The rules on a new 逍遥生 of 大唐官府 (every attribute 165, 890 free).
+class CharacterPointRules : public ::testing::Test {
+ protected:
+  void SetUp() override { newGame(t, 3, 1); }
+  TestGame t;
+  GameState& s = t.state();
+};
+
+TEST_F(CharacterPointRules, RemovingAtTheCommittedValueDoesNothing) {
+  const GameState before = s;
+  for (int k = 1; k <= 5; ++k) removePointStep(s, k);
+  EXPECT_EQ(s, before);
+}
+
+TEST_F(CharacterPointRules, CommitMakesTheWorkingValuesTheNewBase) {
+  for (int i = 0; i < 10; ++i) addPointStep(s, 1);
+  addPointStep(s, 3);
+  EXPECT_EQ(commitPoints(s), "");
+  EXPECT_EQ(s.baseCon, 175);
+  EXPECT_EQ(s.baseStr, 166);
+  EXPECT_EQ(s.baseMag, 165);
+  EXPECT_EQ(s.freePoints, 879);
+  EXPECT_EQ(s.stats.blood, 2535);  // (175 × 5 + 100) × 2.6
+  EXPECT_FALSE(pendingAttributeChange(s));
+  // Committed points cannot be taken back.
+  const GameState committed = s;
+  removePointStep(s, 1);
+  EXPECT_EQ(s, committed);
+}
+
+TEST_F(CharacterPointRules, CommitWithNothingAddedRecomputesAndClearsTheRaise) {
+  s.stats.blood = 1;
+  s.attributeRaised.set(4, true);
+  EXPECT_EQ(commitPoints(s), "");
+  EXPECT_EQ(s.stats.blood, 2405);
+  EXPECT_FALSE(s.attributeRaised.get(4, true));
+  EXPECT_EQ(s.freePoints, 890);
+}
+
+TEST_F(CharacterPointRules, CommitIsRefusedWhileAnythingIsWorn) {
+  addPointStep(s, 2);
+  s.equipment.set(6, weaponOfKind(43));
+  const GameState before = s;
+  EXPECT_EQ(commitPoints(s), COMMIT_WHILE_WORN);
+  EXPECT_EQ(s, before);
 }
 
 TEST_F(CharacterPoints, EverythingIsRefusedWhileAnythingIsWorn) {

@@ -41,13 +41,10 @@ TEST_F(BenchScreenTest, OpeningEmptiesTheBenchAndTakesOverInput) {
   EXPECT_EQ(message(), "");
   EXPECT_EQ(s.selectedSlot, 0);
   for (const char* line : {"Line1", "Line2", "Line3", "Line4"}) EXPECT_FALSE(t.control("hecheng", line).visible);
-  EXPECT_EQ(b.width, 8440);
-  EXPECT_EQ(b.height, 5805);
   EXPECT_TRUE(b.visible);
   EXPECT_EQ(t.control("hecheng", "playergoods", 3).picture, Picture::item(51));
   EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, Picture::emptySlot());
   EXPECT_TRUE(g.acceptsInput("hecheng"));
-  EXPECT_FALSE(g.acceptsInput("main"));
 }
 
 TEST_F(BenchScreenTest, ThreeDoubleClicksFillSlotOneThenTwoThenOnlyClearTheMessage) {

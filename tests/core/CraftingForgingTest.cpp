@@ -4,6 +4,7 @@
 #include <set>
 
 #include "CraftingSupport.h"
+#include "GameTables.h"
 #include "crafting/Forging.h"
 #include "items/ItemCatalogue.h"
 #include "screens/MainTexts.h"
@@ -82,32 +83,54 @@ const ForgeCase FORGINGS[] = {
 
 void PrintTo(const ForgeCase& c, std::ostream* os) { *os << c.name; }
 
-class Forging : public BenchTest, public ::testing::WithParamInterface<ForgeCase> {};
-
-TEST_P(Forging, GivenDrawsMakeTheExactText) {
-  const ForgeCase& c = GetParam();
+// A smith with a gem in bag slot 1 and the materials on the bench.
+GameState smith(const ForgeCase& c) {
+  GameState s = c.ironFirst ? benchState(ironText(), bookText(c.book)) : benchState(bookText(c.book), ironText());
   s.characterName = c.character;
   s.gender = c.gender;
   s.inventory.set(1, gemText(2, 1));
-  s.inventory.set(3, c.ironFirst ? ironText() : bookText(c.book));
-  s.inventory.set(4, c.ironFirst ? bookText(c.book) : ironText());
+  return s;
+}
+
+class Forging : public ::testing::TestWithParam<ForgeCase> {};
+
+// The rule: the draws make the exact text, into the first free slot; the
+// stamina and the materials are spent.
+TEST_P(Forging, GivenDrawsMakeTheExactText) {
+  const ForgeCase& c = GetParam();
+  GameState s = smith(c);
+  ScriptedRandom random;
+  for (double r : c.draws) random.push(r);
+
+  EXPECT_EQ(forgeItem(s, random), "打造成功！");
+  EXPECT_EQ(random.pending(), 0u) << "every draw taken, no more";
+  ASSERT_EQ(c.expected.size(), 69u);
+  EXPECT_EQ(s.inventory.get(2, ""), c.expected);
+  EXPECT_TRUE(isWellFormedItem(s.inventory.get(2, "")));
+  EXPECT_EQ(s.stamina, 180);
+  EXPECT_EQ(s.vitality, 150);
+  EXPECT_TRUE(s.benchSlot1.empty());
+  EXPECT_TRUE(s.benchSlot2.empty());
+}
+
+// The screen: the materials laid from the bag, the message, the emptied
+// bench, the new item's picture and the stamina label.
+TEST_F(BenchTest, ForgingShowsTheNewItem) {
+  const ForgeCase& c = FORGINGS[0];
+  s.characterName = c.character;
+  s.inventory.set(1, gemText(2, 1));
+  s.inventory.set(3, bookText(c.book));
+  s.inventory.set(4, ironText());
   dblclick(3);
   dblclick(4);
   for (double r : c.draws) t.random.push(r);
-
   EXPECT_EQ(click("makegoods"), "");
-  EXPECT_EQ(t.random.pending(), 0u) << "every draw taken, no more";
-  ASSERT_EQ(c.expected.size(), 69u);
   // The first free slot, not where the materials lay.
   EXPECT_EQ(s.inventory.get(2, ""), c.expected);
-  EXPECT_TRUE(isWellFormedItem(s.inventory.get(2, "")));
   EXPECT_EQ(itemsInBag(), 2);
   EXPECT_EQ(message(), "打造成功！");
-  EXPECT_EQ(s.stamina, 180);
   EXPECT_EQ(mainTexts(s).yx_tl, "180/1465");
   EXPECT_EQ(mainTexts(s).yx_hl, "150/1465");
-  EXPECT_TRUE(s.benchSlot1.empty());
-  EXPECT_TRUE(s.benchSlot2.empty());
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
   EXPECT_FALSE(t.control("hecheng", "hcgood2").visible);
   EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, Picture::item(itemKind(c.expected)));
@@ -137,23 +160,31 @@ const Refusal REFUSALS[] = {
 
 void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
-class ForgingRefused : public BenchTest, public ::testing::WithParamInterface<Refusal> {};
+class ForgingRefused : public ::testing::TestWithParam<Refusal> {};
 
+// The rule: a refusal says why and changes nothing, drawing nothing.
 TEST_P(ForgingRefused, OnlyTheMessageChanges) {
   const Refusal& c = GetParam();
+  GameState s = smith(FORGINGS[0]);
   s.stamina = static_cast<int16_t>(c.stamina);
   s.inventory.set(9, gemText(4, 2));
-  lay(c.one, c.two);
-  showStamina(s);
+  s.benchSlot1 = c.one;
+  s.benchSlot2 = c.two;
   const GameState before = s;
-  t.draws({0.5, 0.5, 0.5});
+  ScriptedRandom random;
+  for (double r : {0.5, 0.5, 0.5}) random.push(r);
 
-  click("makegoods");
-  EXPECT_EQ(message(), c.message);
+  EXPECT_EQ(forgeItem(s, random), c.message);
   EXPECT_EQ(s, before);
-  EXPECT_EQ(t.random.pending(), 3u) << "nothing drawn";
-  EXPECT_EQ(t.control("hecheng", "hcgood1").visible, !c.one.empty());
-  EXPECT_EQ(t.control("hecheng", "hcgood2").visible, !c.two.empty());
+  EXPECT_EQ(random.pending(), 3u) << "nothing drawn";
+}
+
+// The screen: the refusal on the message line, the bench as it was.
+TEST_F(BenchTest, ARefusedForgingShowsWhyAndKeepsTheBench) {
+  for (const Refusal& c : REFUSALS) {
+    SCOPED_TRACE(c.name);
+    expectRefused("makegoods", c.one, c.two, c.stamina, c.message);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ForgingRefused, ::testing::ValuesIn(REFUSALS),
@@ -182,15 +213,8 @@ TEST_F(BenchTest, GroupLettersFollowTheBookKind) {
   }
 }
 
-TEST_F(BenchTest, EveryCharacterForgesOnlyItsOwnSixWeapons) {
-  const std::map<std::string, std::set<int>> families = {
-      {"飞燕女", {22, 24, 23, 28, 30, 29}}, {"英女侠", {28, 30, 29, 36, 35, 34}},
-      {"逍遥生", {16, 18, 17, 5, 4, 6}},    {"剑侠客", {16, 18, 17, 15, 14, 13}},
-      {"狐美人", {33, 31, 32, 36, 35, 34}}, {"骨精灵", {33, 31, 32, 19, 20, 21}},
-      {"巨魔王", {15, 14, 13, 12, 10, 11}}, {"虎头怪", {7, 8, 9, 12, 10, 11}},
-      {"舞天姬", {22, 24, 23, 25, 26, 27}}, {"玄彩娥", {25, 26, 27, 19, 20, 21}},
-      {"神天兵", {7, 8, 9, 1, 2, 3}},       {"龙太子", {1, 2, 3, 5, 4, 6}}};
-  for (const auto& [name, kinds] : families) {
+TEST(Forging, EveryCharacterForgesOnlyItsOwnSixWeapons) {
+  for (const auto& [name, kinds] : CHARACTER_WEAPONS) {
     SCOPED_TRACE(name);
     std::set<int> seen;
     for (int k = 0; k < 6; ++k) {
@@ -200,7 +224,11 @@ TEST_F(BenchTest, EveryCharacterForgesOnlyItsOwnSixWeapons) {
       ASSERT_TRUE(item);
       seen.insert(itemKind(*item));
     }
-    EXPECT_EQ(seen, kinds);
+    EXPECT_EQ(seen, std::set<int>(kinds.begin(), kinds.end()));
+    // The choices are the kinds as two digits each, in the table's order.
+    std::string digits;
+    for (int k : kinds) digits += std::to_string(k / 10) + std::to_string(k % 10);
+    EXPECT_EQ(weaponChoices(name), digits);
   }
 }
 
@@ -217,7 +245,8 @@ TEST_F(BenchTest, ACharacterWithoutWeaponsCannotForgeFromAWeaponBook) {
 // status, only belts carry effect 09, and every text is well formed.
 TEST(ForgingShares, ManyForgingsKeepTheirShapes) {
   SeededRandom r(20240607);
-  const std::set<int> jianxia = {16, 18, 17, 15, 14, 13};
+  const auto& jianxiaKinds = CHARACTER_WEAPONS[3].kinds;  // 剑侠客
+  const std::set<int> jianxia(jianxiaKinds.begin(), jianxiaKinds.end());
   const std::map<std::string, std::string> plainOf = {{"武", W}, {"衣", C}, {"腰", B},
                                                       {"盔", H}, {"靴", S}, {"链", N}};
   const std::string letters[] = {"武", "衣", "腰", "盔", "靴", "链"};

@@ -25,6 +25,12 @@ class Inlay : public BenchTest {
   }
 };
 
+// The rule on a bench laid gem first, item second, as a player may.
+BenchMessage inlayOnBench(GameState& s, const std::string& item, const std::string& gem) {
+  s = benchState(gem, item);
+  return inlayGem(s);
+}
+
 TEST_F(Inlay, TwoGemKindsThenTheThirdRefusedAndTheFirstAgain) {
   const std::string tail = "500-012-000-007-000-000" + zeroGroups(6) + "-030500";
   inlay("1620000" "05610483" + tail, gemText(7, 1));
@@ -72,7 +78,7 @@ struct Landing {
 
 // Every accepted pair: the level rises by one, gem position 1 takes the
 // digit, the one field grows by the gem's bonus and nothing else moves.
-TEST_F(Inlay, EachAcceptedGemLandsInItsField) {
+TEST(InlayRule, EachAcceptedGemLandsInItsField) {
   const Landing landings[] = {
       {16, 5, gemBonusField(2), 20}, {16, 6, VALUE_A, 25},         {16, 7, VALUE_B, 8},
       {37, 1, VALUE_A, 12},          {38, 2, VALUE_B, 40},         {37, 4, gemBonusField(3), 6},
@@ -83,8 +89,9 @@ TEST_F(Inlay, EachAcceptedGemLandsInItsField) {
   for (const auto& l : landings) {
     SCOPED_TRACE(std::to_string(l.kind) + " takes " + std::to_string(l.digit));
     const std::string item = equipmentText(l.kind, l.kind == 42 ? 0 : 4, 0, 0, 0, 246, 84, "120311");
-    inlay(item, gemText(l.digit, 1));
-    const std::string after = resultAndClear();
+    GameState s;
+    inlayOnBench(s, item, gemText(l.digit, 1));
+    const std::string after = s.inventory.get(1, "");
     ASSERT_TRUE(isWellFormedItem(after)) << after;
     EXPECT_EQ(readField(after, LEVEL), 1);
     EXPECT_EQ(readField(after, GEM_KIND1), l.digit);
@@ -100,7 +107,7 @@ TEST_F(Inlay, EachAcceptedGemLandsInItsField) {
   }
 }
 
-TEST_F(Inlay, GemsASlotKindDoesNotTakeAreRefusedWithItsText) {
+TEST(InlayRule, GemsASlotKindDoesNotTakeAreRefusedWithItsText) {
   struct KindRule {
     int kind;
     std::set<int> takes;
@@ -121,12 +128,10 @@ TEST_F(Inlay, GemsASlotKindDoesNotTakeAreRefusedWithItsText) {
       EXPECT_EQ(gemSuits(r.kind, d), r.takes.count(d) == 1);
       if (r.takes.count(d)) continue;
       const std::string item = equipmentText(r.kind, 1, 0, 0, 0, 100, 100);
-      inlay(item, gemText(d, 1));
-      EXPECT_EQ(message(), r.refusal);
-      EXPECT_EQ(s.benchSlot1, item);
-      click("Image1");
-      g.open(Route::Bench);
-      s.inventory.fill("");
+      GameState s;
+      EXPECT_EQ(inlayOnBench(s, item, gemText(d, 1)), r.refusal);
+      EXPECT_EQ(s.benchSlot1, item);  // the exchange stays
+      EXPECT_EQ(s.benchSlot2, gemText(d, 1));
     }
   }
 }

@@ -25,6 +25,21 @@ inline std::string equipmentText(int kind, int element, int level, int gem1, int
                    .effect = std::stoi(codes.substr(2, 2)), .status = std::stoi(codes.substr(4, 2))});
 }
 
+// A 剑侠客's state for calling the bench rules: stamina 200, vitality 150,
+// an empty bag, nothing worn, and `one` and `two` on the bench.
+inline GameState benchState(const std::string& one, const std::string& two) {
+  GameState s;
+  s.characterName = "剑侠客";
+  s.gender = "b";
+  s.stamina = 200;
+  s.vitality = 150;
+  s.inventory.fill("");
+  s.equipment.fill(EMPTY_EQUIPMENT);
+  s.benchSlot1 = one;
+  s.benchSlot2 = two;
+  return s;
+}
+
 class BenchTest : public ::testing::Test {
  protected:
   TestGame t;
@@ -32,14 +47,9 @@ class BenchTest : public ::testing::Test {
   GameState& s = t.state();
 
   void SetUp() override {
+    s = benchState("", "");
     s.characterShown = true;
-    s.characterName = "剑侠客";
     s.playerName = "铁匠";
-    s.gender = "b";
-    s.stamina = 200;
-    s.vitality = 150;
-    s.inventory.fill("");
-    s.equipment.fill(EMPTY_EQUIPMENT);
     g.ensure(ScreenId::Main);
     g.show(ScreenId::Main, false);
     g.open(Route::Bench);
@@ -55,6 +65,20 @@ class BenchTest : public ::testing::Test {
   std::string dblclick(int slot) {
     t.click("hecheng", "playergoods", slot);
     return t.dblclick("hecheng", "playergoods", slot);
+  }
+  // A refusal of `button` on the message line; the state and the bench as
+  // they were.
+  void expectRefused(const std::string& button, const std::string& one, const std::string& two, int stamina,
+                     const std::string& why) {
+    s.stamina = static_cast<int16_t>(stamina);
+    lay(one, two);
+    showStamina(s);
+    const GameState before = s;
+    click(button);
+    EXPECT_EQ(message(), why);
+    EXPECT_EQ(s, before);
+    EXPECT_EQ(t.control("hecheng", "hcgood1").visible, !one.empty());
+    EXPECT_EQ(t.control("hecheng", "hcgood2").visible, !two.empty());
   }
   int itemsInBag() {
     int n = 0;

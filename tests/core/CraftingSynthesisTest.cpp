@@ -37,31 +37,46 @@ const SynthCase SYNTHESES[] = {
 
 void PrintTo(const SynthCase& c, std::ostream* os) { *os << c.name; }
 
-class Synthesis : public BenchTest, public ::testing::WithParamInterface<SynthCase> {};
+class Synthesis : public ::testing::TestWithParam<SynthCase> {};
 
+// The rule: one gem of the next level, or of the same level when the draw
+// loses, into the first free slot; the stamina and both gems are spent.
 TEST_P(Synthesis, TwoEqualGemsGiveOneGem) {
   const SynthCase& c = GetParam();
+  GameState s = benchState(gemText(c.digit, c.level), gemText(c.digit, c.level));
+  s.inventory.set(1, bookText(44));
+  ScriptedRandom random;
+  if (c.draw) random.push(*c.draw);
+  random.push(UNUSED);
+
+  EXPECT_EQ(synthesiseGems(s, random), c.message);
+  EXPECT_EQ(random.pending(), 1u);
+  const std::string result = s.inventory.get(2, "");
+  EXPECT_EQ(result, gemText(c.digit, c.resultLevel));
+  EXPECT_EQ(result.substr(3, 2), zeroPad(c.resultLevel, 2));
+  EXPECT_TRUE(isWellFormedItem(result));
+  EXPECT_EQ(s.stamina, 180);
+  EXPECT_EQ(s.vitality, 150);
+  EXPECT_TRUE(s.benchSlot1.empty());
+  EXPECT_TRUE(s.benchSlot2.empty());
+}
+
+// The screen: the gems laid from the bag, the message, the emptied bench,
+// the new gem's picture and the stamina label.
+TEST_F(BenchTest, SynthesisShowsTheNewGem) {
+  const SynthCase& c = SYNTHESES[3];  // a loss still takes the gems off the bench
   s.inventory.set(1, bookText(44));
   s.inventory.set(2, gemText(c.digit, c.level));
   s.inventory.set(4, gemText(c.digit, c.level));
   dblclick(2);
   dblclick(4);
-  if (c.draw) t.random.push(*c.draw);
-  t.random.push(UNUSED);
-
+  t.random.push(*c.draw);
   EXPECT_EQ(click("hechenggoods"), "");
   EXPECT_EQ(message(), c.message);
-  EXPECT_EQ(t.random.pending(), 1u);
-  const std::string result = s.inventory.get(2, "");
-  EXPECT_EQ(result, gemText(c.digit, c.resultLevel));
-  EXPECT_EQ(result.substr(3, 2), zeroPad(c.resultLevel, 2));
-  EXPECT_TRUE(isWellFormedItem(result));
+  EXPECT_EQ(s.inventory.get(2, ""), gemText(c.digit, c.resultLevel));
   EXPECT_EQ(itemsInBag(), 2);
-  EXPECT_EQ(s.stamina, 180);
   EXPECT_EQ(mainTexts(s).yx_tl, "180/1465");
   EXPECT_EQ(mainTexts(s).yx_hl, "150/1465");
-  EXPECT_TRUE(s.benchSlot1.empty());
-  EXPECT_TRUE(s.benchSlot2.empty());
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
   EXPECT_FALSE(t.control("hecheng", "hcgood2").visible);
   EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, Picture::item(50 + c.digit));
@@ -105,23 +120,29 @@ const SynthRefusal SYNTH_REFUSALS[] = {
 
 void PrintTo(const SynthRefusal& c, std::ostream* os) { *os << c.name; }
 
-class SynthesisRefused : public BenchTest, public ::testing::WithParamInterface<SynthRefusal> {};
+class SynthesisRefused : public ::testing::TestWithParam<SynthRefusal> {};
 
+// The rule: a refusal says why and changes nothing, drawing nothing.
 TEST_P(SynthesisRefused, OnlyTheMessageChanges) {
   const SynthRefusal& c = GetParam();
+  GameState s = benchState(c.one, c.two);
   s.stamina = static_cast<int16_t>(c.stamina);
-  showStamina(s);
   s.inventory.set(3, gemText(5, 5));
-  lay(c.one, c.two);
   const GameState before = s;
-  t.random.push(UNUSED);
+  ScriptedRandom random;
+  random.push(UNUSED);
 
-  click("hechenggoods");
-  EXPECT_EQ(message(), c.message);
+  EXPECT_EQ(synthesiseGems(s, random), c.message);
   EXPECT_EQ(s, before);
-  EXPECT_EQ(t.random.pending(), 1u);
-  EXPECT_EQ(t.control("hecheng", "hcgood1").visible, !c.one.empty());
-  EXPECT_EQ(t.control("hecheng", "hcgood2").visible, !c.two.empty());
+  EXPECT_EQ(random.pending(), 1u);
+}
+
+// The screen: the refusal on the message line, the bench as it was.
+TEST_F(BenchTest, ARefusedSynthesisShowsWhyAndKeepsTheBench) {
+  for (const SynthRefusal& c : SYNTH_REFUSALS) {
+    SCOPED_TRACE(c.name);
+    expectRefused("hechenggoods", c.one, c.two, c.stamina, c.message);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SynthesisRefused, ::testing::ValuesIn(SYNTH_REFUSALS),

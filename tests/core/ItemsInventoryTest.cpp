@@ -44,87 +44,169 @@ std::string weapon(int kind, int hit = 500, int damage = 400) {
   return g.code();
 }
 
+struct WornCase {
+  int kind;
+  int slot;
+};
+const WornCase WORN_SLOTS[] = {{1, 3}, {36, 3}, {37, 4}, {38, 4}, {39, 5}, {40, 1}, {41, 1}, {42, 2}, {43, 6}};
+
+std::string gearOfKind(int kind) {
+  Gear g;
+  g.kind = kind;
+  g.valueA = 100;
+  return g.code();
+}
+
+// A new 剑侠客's state for calling the wearing rules.
+GameState wearer() {
+  TestGame t;
+  startPlaying(t);
+  return t.state();
+}
+
 }  // namespace
 
+// The rules: each group goes to its own worn slot; a weapon changes the
+// statistics and the figure, and taking it off puts everything back.
+TEST(Wearing, EachGroupIsWornInItsOwnSlot) {
+  for (const auto& c : WORN_SLOTS) {
+    SCOPED_TRACE(c.kind);
+    GameState s = wearer();
+    s.inventory.set(4, gearOfKind(c.kind));
+    const ItemMove m = wearItem(s, 4);
+    EXPECT_TRUE(m.moved);
+    EXPECT_EQ(m.message, "");
+    EXPECT_EQ(*s.equipment.at(c.slot), gearOfKind(c.kind));
+    EXPECT_EQ(*s.inventory.at(4), "");
+    for (int j = 1; j <= 6; ++j)
+      if (j != c.slot) EXPECT_EQ(*s.equipment.at(j), EMPTY_EQUIPMENT) << j;
+  }
+}
+
+TEST(Wearing, AWeaponChangesStatsAndAnimation) {
+  GameState s = wearer();
+  s.inventory.set(2, weapon(16, 561, 483));  // 灵犀神剑: 剑侠客's first weapon ending 剑
+  const DerivedStats bare = s.stats;
+  const auto bareAttributes = s.attributes;
+  GameState expected = s;
+  expected.equipment.set(3, weapon(16, 561, 483));
+  recomputeStats(expected, expected.sect);
+
+  EXPECT_EQ(wearItem(s, 2).animation, "datax/rwani/d1.lyr");
+  EXPECT_EQ(s.stats, expected.stats);
+  EXPECT_EQ(s.attributes, expected.attributes);
+  EXPECT_NE(s.stats.hit, bare.hit);
+  EXPECT_NE(s.stats.damage, bare.damage);
+  EXPECT_EQ(s.animationCode, "1");
+
+  EXPECT_EQ(takeOffItem(s, 3).animation, "datax/rwani/d0.lyr");
+  EXPECT_EQ(*s.inventory.at(1), weapon(16, 561, 483));
+  EXPECT_EQ(s.animationCode, "0");
+  EXPECT_EQ(s.stats, bare);
+  EXPECT_EQ(s.attributes, bareAttributes);
+}
+
+TEST(Wearing, PendingPointsRefuseWearingEvenAnEmptySlot) {
+  GameState s = wearer();
+  s.inventory.set(2, weapon(16));
+  s.attributeRaised.set(4, true);
+  const GameState before = s;
+  for (int slot : {9, 2}) {
+    const ItemMove m = wearItem(s, slot);
+    EXPECT_EQ(m.message, "请更改属性后再穿装备！") << slot;
+    EXPECT_FALSE(m.moved);
+    EXPECT_EQ(s, before);
+  }
+}
+
+// The screen: the worn picture shows in its slot, the bag slot empties.
 TEST_F(Bag, EachGroupIsWornInItsOwnSlot) {
-  struct Case {
-    int kind;
-    int slot;
-  };
-  const Case cases[] = {{1, 3}, {36, 3}, {37, 4}, {38, 4}, {39, 5}, {40, 1}, {41, 1}, {42, 2}, {43, 6}};
-  for (const auto& c : cases) {
+  for (const auto& c : WORN_SLOTS) {
     SCOPED_TRACE(c.kind);
     startPlaying(t);
-    Gear g;
-    g.kind = c.kind;
-    g.valueA = 100;
-    const std::string item = g.code();
-    put(4, item);
+    put(4, gearOfKind(c.kind));
     wear(4);
-    EXPECT_EQ(*s().equipment.at(c.slot), item);
-    EXPECT_EQ(*s().inventory.at(4), "");
-    for (int j = 1; j <= 6; ++j) {
-      if (j != c.slot) EXPECT_EQ(*s().equipment.at(j), EMPTY_EQUIPMENT) << j;
-      EXPECT_EQ(t.control("main", "ongoods", j).visible, j == c.slot) << j;
-    }
+    for (int j = 1; j <= 6; ++j) EXPECT_EQ(t.control("main", "ongoods", j).visible, j == c.slot) << j;
     EXPECT_EQ(t.control("main", "ongoods", c.slot).picture, Picture::item(c.kind));
     EXPECT_EQ(t.control("main", "playergoods", 4).picture, Picture::emptySlot());
     EXPECT_FALSE(frameShown());
   }
 }
 
-TEST_F(Bag, WearingAWeaponChangesStatsAndAnimation) {
-  put(2, weapon(16, 561, 483));  // 灵犀神剑: 剑侠客's first weapon ending 剑
-  const DerivedStats bare = s().stats;
-  const auto bareAttributes = s().attributes;
-  GameState expected = s();
-  expected.equipment.set(3, weapon(16, 561, 483));
-  recomputeStats(expected, expected.sect);
-
+// The figure plays the file the rule chose.
+TEST_F(Bag, WearingAWeaponChangesTheAnimation) {
+  put(2, weapon(16, 561, 483));
   wear(2);
-  EXPECT_EQ(s().stats, expected.stats);
-  EXPECT_EQ(s().attributes, expected.attributes);
-  EXPECT_NE(s().stats.hit, bare.hit);
-  EXPECT_NE(s().stats.damage, bare.damage);
-  EXPECT_EQ(s().animationCode, "1");
   EXPECT_EQ(t.game.animationPath(), "datax/rwani/d1.lyr");
-
   takeOff(3);
-  EXPECT_EQ(*s().inventory.at(1), weapon(16, 561, 483));
-  EXPECT_EQ(s().animationCode, "0");
   EXPECT_EQ(t.game.animationPath(), "datax/rwani/d0.lyr");
-  EXPECT_EQ(s().stats, bare);
-  EXPECT_EQ(s().attributes, bareAttributes);
 }
 
-TEST_F(Bag, WearingOverAWornItemSwapsThem) {
+TEST(Wearing, OverAWornItemSwapsThem) {
+  GameState s = wearer();
   const std::string first = weapon(14, 300, 200), second = weapon(13, 610, 520);
-  put(1, first);
+  s.inventory.set(1, first);
+  wearItem(s, 1);
+  s.inventory.set(7, second);
+  wearItem(s, 7);
+  EXPECT_EQ(*s.equipment.at(3), second);
+  EXPECT_EQ(*s.inventory.at(7), first);  // back where the new one came from
+  EXPECT_EQ(s.animationCode, "6");       // 剑侠客 with 斩妖泣血 (血)
+  // Worn and back again, character for character.
+  takeOffItem(s, 3);
+  EXPECT_EQ(*s.inventory.at(1), second);
+}
+
+TEST(Wearing, ABookMovesNothingButRecomputes) {
+  GameState s = wearer();
+  s.inventory.set(3, makeBoughtItem(44));
+  s.stats.hit = -1;
+  wearItem(s, 3);
+  EXPECT_EQ(*s.inventory.at(3), makeBoughtItem(44));
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(*s.equipment.at(j), EMPTY_EQUIPMENT);
+  EXPECT_NE(s.stats.hit, -1);
+  EXPECT_EQ(s.animationCode, "0");
+}
+
+TEST(Wearing, TakingOffNeedsAFreeSlotEvenWithPointsPending) {
+  GameState s = wearer();
+  s.equipment.set(3, weapon(16));
+  s.attributeRaised.set(1, true);
+  fillBag(s);
+  s.inventory.set(17, "");
+  EXPECT_EQ(takeOffItem(s, 3).message, "");  // exactly one free slot: it goes there
+  EXPECT_EQ(*s.inventory.at(17), weapon(16));
+  EXPECT_EQ(*s.equipment.at(3), EMPTY_EQUIPMENT);
+
+  s.equipment.set(3, weapon(16));
+  fillBag(s);
+  const GameState before = s;
+  const ItemMove m = takeOffItem(s, 3);
+  EXPECT_EQ(m.message, "身上已经满了，无法卸下装备！");
+  EXPECT_FALSE(m.moved);
+  EXPECT_EQ(s, before);
+}
+
+// The screen: the swapped pictures show where the items now are.
+TEST_F(Bag, WearingOverAWornItemSwapsThePictures) {
+  put(1, weapon(14, 300, 200));
   wear(1);
-  put(7, second);
+  put(7, weapon(13, 610, 520));
   wear(7);
-  EXPECT_EQ(*s().equipment.at(3), second);
-  EXPECT_EQ(*s().inventory.at(7), first);  // back where the new one came from
-  EXPECT_EQ(s().animationCode, "6");       // 剑侠客 with 斩妖泣血 (血)
   EXPECT_EQ(t.control("main", "playergoods", 7).picture, Picture::item(14));
   EXPECT_EQ(t.control("main", "ongoods", 3).picture, Picture::item(13));
-  // Worn and back again, character for character.
-  takeOff(3);
-  EXPECT_EQ(*s().inventory.at(1), second);
 }
 
-TEST_F(Bag, WearingABookMovesNothingButRefreshes) {
+TEST_F(Bag, WearingABookRefreshesAndKeepsTheSelection) {
   put(3, makeBoughtItem(44));
   s().stats.hit = -1;
   wear(3);
-  EXPECT_EQ(*s().inventory.at(3), makeBoughtItem(44));
-  for (int j = 1; j <= 6; ++j) EXPECT_EQ(*s().equipment.at(j), EMPTY_EQUIPMENT);
   EXPECT_NE(s().stats.hit, -1);  // recomputed
   EXPECT_FALSE(frameShown());
   EXPECT_EQ(s().selectedSlot, 3);
-  EXPECT_EQ(s().animationCode, "0");
 }
 
+// Each refusal shows in a box of its own.
 TEST_F(Bag, PendingPointsRefuseWearingEvenAnEmptySlot) {
   put(2, weapon(16));
   s().attributeRaised.set(4, true);

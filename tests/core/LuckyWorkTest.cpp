@@ -1,5 +1,6 @@
 // Lucky work: paying, the running light, every row of the outcome table and
 // closing the screen in the middle of a run.
+#include <cctype>
 #include <cmath>
 
 #include "TestGame.h"
@@ -98,34 +99,103 @@ const Row ROWS[] = {
     {6, 9, 2000, 200, 180, "就挖了一张图，居然得到本高级神佑复生！", "恭喜您，高级神佑复生卖了10000000两！", 3000, 200, 180},
 };
 
-TEST_F(Lucky, EveryRowOfTheOutcomeTable) {
+// The rule: the lines of each row and what it does to money, stamina and
+// vitality, and which of them it says it changed.
+TEST(LuckyOutcome, EveryRowOfTheOutcomeTable) {
   for (const Row& r : ROWS) {
     SCOPED_TRACE(::testing::Message() << "k=" << r.k << " m=" << r.m << " money=" << r.money);
-    g.state().vitality = static_cast<int16_t>(r.vitality + 20);
-    g.state().stamina = r.stamina;
+    GameState s;
+    s.money = r.money;
+    s.stamina = r.stamina;
+    s.vitality = r.vitality;
+    const LuckyOutcome o = luckyOutcome(r.k, r.m, r.money);
+    EXPECT_EQ(o.line1, r.line1);
+    EXPECT_EQ(o.line2, r.line2);
+    const LuckyChange c = applyLuckyOutcome(s, o);
+    EXPECT_EQ(s.money, r.moneyAfter);
+    EXPECT_EQ(s.stamina, r.staminaAfter);
+    EXPECT_EQ(s.vitality, r.vitalityAfter);
+    EXPECT_EQ(c.money, r.moneyAfter != r.money);
+    EXPECT_EQ(c.stamina, r.staminaAfter != r.stamina);
+    EXPECT_EQ(c.vitality, r.vitalityAfter != r.vitality);
+  }
+}
+
+// The screen: stopping pays nothing more, shows the outcome's lines, lights
+// the drawn activity and shows again only the labels the outcome changed.
+// Rows of each kind: money, stamina, stamina and vitality, nothing, a tenth.
+TEST_F(Lucky, StoppingShowsTheOutcome) {
+  for (const Row* r : {&ROWS[0], &ROWS[3], &ROWS[4], &ROWS[12], &ROWS[21], &ROWS[22], &ROWS[28], &ROWS[32]}) {
+    SCOPED_TRACE(::testing::Message() << "k=" << r->k << " m=" << r->m << " money=" << r->money);
+    g.state().vitality = static_cast<int16_t>(r->vitality + 20);
+    g.state().stamina = r->stamina;
     ASSERT_EQ(g.click("dagong", "Command1"), "");
     ASSERT_EQ(c("Command1").text, "停止");
-    g.state().money = r.money;
+    g.state().money = r->money;
     // Sentinels show which lagging labels the outcome shows again: money
     // shown bare and a stamina no game has.
     g.state().moneyShownBare = true;
     g.state().shownStamina = -1;
-    stopWith(r.k, r.m);
+    stopWith(r->k, r->m);
     const MainTexts d = mainTexts(g.state());
 
-    EXPECT_EQ(c("Label1").text, r.line1);
-    EXPECT_EQ(c("Label2").text, r.line2);
-    EXPECT_EQ(g.state().money, r.moneyAfter);
-    EXPECT_EQ(g.state().stamina, r.staminaAfter);
-    EXPECT_EQ(g.state().vitality, r.vitalityAfter);
-    EXPECT_EQ(litLights(), std::vector<int>{r.k});
+    EXPECT_EQ(c("Label1").text, r->line1);
+    EXPECT_EQ(c("Label2").text, r->line2);
+    EXPECT_EQ(g.state().money, r->moneyAfter);
+    EXPECT_EQ(g.state().vitality, r->vitalityAfter);
+    EXPECT_EQ(litLights(), std::vector<int>{r->k});
     EXPECT_EQ(c("Command1").text, "开始");
     EXPECT_EQ(c("Command1").picture, Picture::button("开始"));
     EXPECT_FALSE(jisiRunning());
-    EXPECT_EQ(d.playermoney, r.moneyAfter != r.money ? moneyText(r.moneyAfter) : "0两");
-    EXPECT_EQ(d.yx_tl, energyText(r.staminaAfter != r.stamina ? r.staminaAfter : int16_t{-1}));
-    EXPECT_EQ(d.yx_hl, energyText(r.vitalityAfter));
+    EXPECT_EQ(d.playermoney, r->moneyAfter != r->money ? moneyText(r->moneyAfter) : "0两");
+    EXPECT_EQ(d.yx_tl, energyText(r->staminaAfter != r->stamina ? r->staminaAfter : int16_t{-1}));
+    EXPECT_EQ(d.yx_hl, energyText(r->vitalityAfter));
   }
+}
+
+// The sum a message names, in the game's text units: every number written
+// just before `unit` (or before 点 and the unit), negative after a word of
+// paying or losing.
+int namedSum(const std::string& text, const std::string& unit) {
+  int sum = 0;
+  for (std::size_t at = text.find(unit); at != std::string::npos; at = text.find(unit, at + unit.size())) {
+    std::size_t from = at;
+    const std::string dian = "点";  // 80点体力
+    if (from >= dian.size() && text.compare(from - dian.size(), dian.size(), dian) == 0) from -= dian.size();
+    const std::size_t end = from;
+    while (from > 0 && std::isdigit(static_cast<unsigned char>(text[from - 1]))) --from;
+    if (from == end) continue;
+    const int n = std::stoi(text.substr(from, end - from));
+    const std::string before = text.substr(0, from);
+    bool paid = false;
+    for (const char* word : {"花了", "损失了", "被骗了"})
+      paid = paid || before.ends_with(word);
+    sum += paid ? -n : n;
+  }
+  return sum;
+}
+
+// The money and points each message names are what its outcome moves: a
+// coin is ten thousand 两 on the screen. A changed amount without its text
+// (or the other way round) is caught here.
+TEST(LuckyOutcome, EveryMessageNamesWhatItMoves) {
+  const double moneys[] = {0, 100, 101, 199, 200, 1000, 1001, 5001};
+  for (int k = 1; k <= LUCKY_ACTIVITIES; ++k)
+    for (int m = 1; m <= LUCKY_LUCK; ++m)
+      for (double money : moneys) {
+        SCOPED_TRACE(::testing::Message() << k << "/" << m << "/" << money);
+        const LuckyOutcome o = luckyOutcome(k, m, money);
+        const std::string said = o.line1 + o.line2;
+        const int coins = namedSum(said, "两") / 10000;
+        const int stamina = namedSum(said, "体力");
+        const int vitality = namedSum(said, "活力");
+        EXPECT_EQ(namedSum(said, "两") % 10000, 0);
+        EXPECT_EQ(coins, o.effect == LuckyEffect::AddMoney ? o.amount : 0);
+        const bool addsStamina = o.effect == LuckyEffect::AddStamina || o.effect == LuckyEffect::AddBoth;
+        EXPECT_EQ(stamina, addsStamina ? o.amount : 0);
+        EXPECT_EQ(vitality, o.effect == LuckyEffect::AddBoth ? o.amount : 0);
+        EXPECT_EQ(said.find("10%") != std::string::npos, o.effect == LuckyEffect::CutTenth);
+      }
 }
 
 // Every activity, every luck and every money range has a message: no paid
@@ -236,23 +306,6 @@ TEST_F(Lucky, ReopeningKeepsTheMessagesAndPutsTheLightOut) {
   EXPECT_TRUE(litLights().empty());
 }
 
-TEST_F(Lucky, OnlyARightPressOnTheBackgroundCloses) {
-  struct Case {
-    MouseKind kind;
-    MouseButton button;
-    bool closes;
-  };
-  const Case cases[] = {{MouseKind::Press, MouseButton::Left, false},
-                        {MouseKind::Click, MouseButton::Right, false},
-                        {MouseKind::DblClick, MouseButton::Left, false},
-                        {MouseKind::Press, MouseButton::Right, true}};
-  for (const Case& k : cases) {
-    g.game.open(Route::LuckyWork);
-    ASSERT_EQ(g.game.mouse("dagong", BACKGROUND, -1, {k.kind, k.button, 100, 100}), "");
-    EXPECT_EQ(g.game.screen("dagong")->visible, !k.closes);
-  }
-}
-
 // The start/stop button takes every left click; the second of a quick pair
 // arrives as a double-click, which is its press, and acts at its release.
 TEST_F(Lucky, EveryLeftClickOnTheButtonStartsOrStops) {
@@ -279,13 +332,6 @@ TEST_F(Lucky, EveryLeftClickOnTheButtonStartsOrStops) {
     if (!k.acts) ASSERT_EQ(g.click("dagong", "Command1"), "");
     ASSERT_EQ(g.random.pending(), 0u);
   }
-}
-
-TEST_F(Lucky, IsModalOverTheMainWindow) {
-  EXPECT_TRUE(g.game.isModal("dagong"));
-  EXPECT_FALSE(g.game.acceptsInput("main"));
-  ASSERT_EQ(g.click("dagong", "Image1"), "");
-  EXPECT_TRUE(g.game.acceptsInput("main"));
 }
 
 TEST_F(Lucky, LightsAndNamesStandOnAHexagonAroundTheButton) {

@@ -115,36 +115,6 @@ TEST(QuickClicks, OnlyTheReleaseThatFollowsCompletesTheClick) {
   EXPECT_EQ(bagCount(t.state()), 1);
 }
 
-// Screens of buttons: lucky work's wheel, the slot screens, creation.
-TEST(QuickClicks, ButtonsOnEveryScreenTakeTheSecondClick) {
-  TestGame t;
-  newGame(t);
-  ASSERT_EQ(t.click("main", "dagongs"), "");
-  t.draws({0.75, 0.05});                        // 副本, nothing won
-  quickClicks(t, "dagong", "Command1", -1, 2);  // start, stop
-  EXPECT_EQ(t.control("dagong", "Command1").text, "开始");
-  EXPECT_EQ(t.control("dagong", "Label1").text, "刷了半天副本，啥东西也没得到！");
-  EXPECT_EQ(t.state().vitality, 180);
-  secondClick(t, "dagong", "Image1");
-  EXPECT_FALSE(t.game.screen("dagong")->visible);
-
-  ASSERT_EQ(t.click("main", "save1"), "");
-  quickClicks(t, "savegame", "savenums", 4, 1);
-  secondClick(t, "savegame", "savenums", 5);
-  EXPECT_EQ(t.state().saveSlot, 5);
-  EXPECT_EQ(t.control("savegame", "Line1").y1, t.control("savegame", "savenums", 5).top);
-  secondClick(t, "savegame", "Image2");
-  EXPECT_FALSE(t.game.screen("savegame")->visible);
-
-  t.answers.queue = {Answer::Yes};
-  secondClick(t, "main", "restart");
-  EXPECT_TRUE(t.game.acceptsInput("start"));
-  secondClick(t, "start", "Image2");
-  quickClicks(t, "come", "rw", 4, 1);
-  secondClick(t, "come", "rw", 6);
-  EXPECT_TRUE(t.control("come", "rw", 6).selected);
-}
-
 // Bag and worn items, the bench's bag and the title list keep their own
 // double-click: it is no press (no panel) and its release no click.
 TEST(QuickClicks, ADoubleClickWithAMeaningStaysOne) {
@@ -204,10 +174,6 @@ TEST(MiddleButton, PressesAnswerItClicksDoNot) {
     ASSERT_EQ(t.game.mouse("main", "playergoods", 4, event(MouseKind::Click, b)), "");
     EXPECT_FALSE(t.control("main", "Line1").visible);
   }
-  // A middle press on the shop's background does not close it.
-  ASSERT_EQ(t.click("main", "shop"), "");
-  ASSERT_EQ(t.game.mouse("shops", BACKGROUND, -1, event(MouseKind::Press, MouseButton::Middle, 100, 100)), "");
-  EXPECT_TRUE(t.game.screen("shops")->visible);
 }
 
 // The worn-item message of a press with any button, and one message for

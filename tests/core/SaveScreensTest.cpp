@@ -83,8 +83,8 @@ TEST(SlotScreens, LayoutHasTwoRowsOfThreeInsideTheWindow) {
       if (ctl.kind == ControlKind::Line) continue;
       EXPECT_GE(ctl.left, 0) << ctl.key();
       EXPECT_GE(ctl.top, 0) << ctl.key();
-      EXPECT_LE(ctl.left + ctl.width, 8440) << ctl.key();
-      EXPECT_LE(ctl.top + ctl.height, 5805) << ctl.key();
+      EXPECT_LE(ctl.left + ctl.width, s.width) << ctl.key();
+      EXPECT_LE(ctl.top + ctl.height, s.height) << ctl.key();
       boxes.push_back(&ctl);
     }
     for (std::size_t a = 0; a < boxes.size(); ++a)
@@ -105,13 +105,9 @@ TEST(SaveScreen, SavesThePickedSlotAfterYes) {
   EXPECT_TRUE(t.visible("savegame"));
   EXPECT_TRUE(t.game.isModal("savegame"));
   EXPECT_TRUE(t.visible("main"));
-  EXPECT_FALSE(t.game.acceptsInput("main"));
   EXPECT_EQ(t.state().saveSlot, 0);
   for (int i = 1; i <= SLOT_COUNT; ++i) EXPECT_EQ(t.slotPicture("savegame", i), Picture::record(false));
   for (const char* n : {"Line1", "Line2", "Line3", "Line4"}) EXPECT_FALSE(t.control("savegame", n).visible);
-  Screen& s = *t.game.screen("savegame");
-  EXPECT_EQ(s.width, 8440);
-  EXPECT_EQ(s.height, 5805);
 
   // Nothing picked: the button does nothing at all.
   EXPECT_EQ(t.click("savegame", "save"), "");
@@ -182,10 +178,7 @@ struct Way {
 const Way SAVE_SCREEN_WAYS[] = {
     {"close mark", [](Playing& t, const std::string& s) { return t.click(s, "Image1"); }, true},
     {"cancel", [](Playing& t, const std::string& s) { return t.click(s, "Image2"); }, true},
-    {"right press on the background",
-     [](Playing& t, const std::string& s) { return t.press(s, BACKGROUND, -1, 100, 100, MouseButton::Right); }, true},
     {"close box", [](Playing& t, const std::string& s) { return t.game.closeBox(s); }, true},
-    {"left press on the background", [](Playing& t, const std::string& s) { return t.press(s, BACKGROUND); }, false},
     {"right press on a slot",
      [](Playing& t, const std::string& s) { return t.press(s, "savenums", 2, 0, 0, MouseButton::Right); }, false},
 };
@@ -404,8 +397,6 @@ const Way LOAD_SCREEN_WAYS[] = {
     {"close mark", [](Playing& t, const std::string& s) { return t.click(s, "Image1"); }, true},
     {"cancel", [](Playing& t, const std::string& s) { return t.click(s, "Image2"); }, true},
     {"close box", [](Playing& t, const std::string& s) { return t.game.closeBox(s); }, true},
-    {"right press on the background",
-     [](Playing& t, const std::string& s) { return t.press(s, BACKGROUND, -1, 100, 100, MouseButton::Right); }, false},
     {"click on load with nothing picked", [](Playing& t, const std::string& s) { return t.click(s, "load"); }, false},
 };
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Game.h"
+#include "GameTables.h"
 #include "screens/ShopScreen.h"
 
 namespace zxj {
@@ -37,6 +38,19 @@ TEST(ScreenTable, EveryRowBuildsItsScreenWithItsTimers) {
   EXPECT_EQ(makeScreen("nosuch"), nullptr);
   EXPECT_EQ(timerInfo("rqtime")->intervalMs, 3000);
   EXPECT_EQ(timerInfo("clock"), nullptr);
+}
+
+// Each window is built at its size: the wells, the panel's place and the
+// views all measure from it.
+TEST(ScreenTable, EveryWindowHasItsSize) {
+  ASSERT_EQ(std::size(testing::WINDOW_SIZES), SCREENS.size());
+  for (const auto& w : testing::WINDOW_SIZES) {
+    SCOPED_TRACE(w.screen);
+    const auto s = makeScreen(w.screen);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->width, w.width);
+    EXPECT_EQ(s->height, w.height);
+  }
 }
 
 // Two names on one identity, or a name the table lacks, would send a click

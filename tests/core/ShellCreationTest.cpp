@@ -1,6 +1,7 @@
 // Character creation: the new-game reset and the creation screen's rules.
 #include "ShellSupport.h"
 #include "character/Creation.h"
+#include "layout/ScreenBackground.h"
 #include "screens/MainScreen.h"
 
 namespace zxj::testing {
@@ -142,7 +143,16 @@ TEST(ShellCreation, OpeningSelectsTheFirstCharacterPetAndSect) {
   EXPECT_EQ(shadow.top, race.top + 10);
 }
 
+// Every figure stands on the floor the background lights, centred in the
+// frame beside the grid.
 TEST(ShellCreation, CharacterGridAndStandingFigure) {
+  const auto bg = screenBackground("come");
+  ASSERT_TRUE(bg);
+  EXPECT_EQ(bg->ornament, Ornament::FigureFloor);
+  const FigureStand stand = bg->stand;
+  EXPECT_EQ(stand, (FigureStand{360, 2055, 4455}));
+  EXPECT_LT(stand.floor, bg->height);
+  EXPECT_LT(stand.frameLeft + stand.frameWidth, bg->width);
   TestGame t;
   t.game.start();
   t.click("start", "Image2");
@@ -156,14 +166,14 @@ TEST(ShellCreation, CharacterGridAndStandingFigure) {
     t.click("come", "rw", i);
     const Control& fig = t.control("come", "bigrw");
     EXPECT_EQ(fig.picture, Picture::figure(i));
-    EXPECT_EQ(fig.top + fig.height, 4455);
-    EXPECT_EQ(fig.left + fig.width / 2, 2055 / 2 + 360);
-    EXPECT_GE(fig.left, 360);
+    EXPECT_EQ(fig.top + fig.height, stand.floor);
+    EXPECT_EQ(fig.left + fig.width / 2, stand.frameWidth / 2 + stand.frameLeft);
+    EXPECT_GE(fig.left, stand.frameLeft);
     EXPECT_GE(fig.top, 840);
     const Control& floor = t.control("come", "Line1");
     EXPECT_EQ(floor.x1, fig.left);
     EXPECT_EQ(floor.x2, fig.left + fig.width);
-    EXPECT_EQ(floor.y1, 4455);
+    EXPECT_EQ(floor.y1, stand.floor);
     int chosen = 0;
     for (int j = 1; j <= 12; ++j) chosen += t.control("come", "rw", j).selected ? j : 0;
     EXPECT_EQ(chosen, i);

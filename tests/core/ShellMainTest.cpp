@@ -1,6 +1,8 @@
 // The start screen and the main window: questions, closing, modality, the
 // layout others build on, and the regeneration tick.
+#include "GameTables.h"
 #include "ShellSupport.h"
+#include "character/Regeneration.h"
 #include "screens/MainScreen.h"
 
 namespace zxj::testing {
@@ -49,46 +51,8 @@ TEST(ShellMain, LayoutOfTheWindow) {
   TestGame t;
   newGame(t);
   const Screen& m = *t.game.screen("main");
-  EXPECT_EQ(m.width, 10905);
-  EXPECT_EQ(m.height, 6765);
   EXPECT_EQ(m.background, Picture::background("main"));
-  struct Rect {
-    const char* name;
-    int index, left, top, width, height;
-    Picture picture;
-  } rects[] = {
-      {"playerpic_j", -1, 800, 495, 1935, 1755, Picture::portrait(1)},
-      {"Image1", -1, 2880, 480, 345, 2415, Picture::decoration("main1")},
-      {"playerpic_d", -1, 3360, 480, 2895, 2445, {}},
-      {"Image2", -1, 10560, 60, 240, 225, Picture::close()},
-      {"playermoney", -1, 960, 2640, 1470, 210, {}},
-      {"ongoods", 6, 5170, 3000, 750, 750, {}},
-      {"shop", -1, 240, 3860, 1080, 330, Picture::button("商店")},
-      {"make", -1, 1440, 3860, 1080, 330, Picture::button("打造")},
-      {"throw", -1, 2640, 3860, 1080, 330, Picture::button("丢弃")},
-      {"help", -1, 3840, 3855, 1080, 330, Picture::button("帮助")},
-      {"playergoods", 1, 510, 4290, 750, 750, Picture::emptySlot()},
-      {"playergoods", 12, 2800, 5060, 750, 750, Picture::emptySlot()},
-      {"playergoods", 24, 5860, 5820, 750, 750, Picture::emptySlot()},
-      {"playch", -1, 7080, 800, 645, 300, Picture::button("称谓")},
-      {"yx_name", -1, 9120, 500, 1260, 210, {}},
-      {"dagongs", -1, 9600, 2970, 1080, 345, Picture::button("幸运打工")},
-      {"yx_mz", -1, 7800, 3840, 420, 210, {}},
-      {"yx_mg", -1, 7800, 5550, 420, 210, {}},
-      {"yx_tz", -1, 9240, 3840, 315, 210, {}},
-      {"yx_mj", -1, 9240, 5220, 315, 210, {}},
-      {"point1", 1, 10000, 3790, 285, 285, Picture::button("+")},
-      {"point2", 5, 10320, 5170, 285, 285, Picture::button("−")},
-      {"Image13", -1, 10080, 4800, 135, 135, Picture::decoration("main13")},
-      {"changpoints", -1, 9600, 5500, 1080, 330, Picture::button("确认加点")},
-      {"restart", -1, 7200, 5860, 750, 600, Picture::button("重新开始")},
-      {"save1", -1, 8040, 5860, 750, 600, Picture::button("储存")},
-      {"load1", -1, 8880, 5860, 750, 600, Picture::button("读取")},
-      {"exit", -1, 9720, 5860, 750, 600, Picture::button("退出")},
-      {"sxshow", 11, 6960, 6480, 3780, 210, {}},
-      {"playerpet", -1, 120, 6960, 750, 750, Picture::pet(1)},
-  };
-  for (const auto& r : rects) {
+  for (const auto& r : MAIN_RECTS) {
     SCOPED_TRACE(std::string(r.name) + "(" + std::to_string(r.index) + ")");
     const Control& c = t.control("main", r.name, r.index);
     EXPECT_EQ(c.left, r.left);
@@ -178,32 +142,6 @@ TEST(ShellMain, RestartYesHidesTheWindowAndShowsStartWithoutClearing) {
   EXPECT_EQ(text(t, "main", "yx_hl"), "301/1465");
 }
 
-TEST(ShellMain, ModalScreensRefuseEventsBehindThem) {
-  TestGame t;
-  t.game.start();
-  EXPECT_NE(t.click("main", "shop"), "");  // no main window yet
-  t.click("start", "Image2");
-  EXPECT_NE(t.click("start", "Image2"), "");  // hidden behind creation
-  t.click("come", "cancel");
-  EXPECT_NE(t.click("come", "rw", 2), "");  // hidden
-  EXPECT_EQ(t.state().gender, "g");
-
-  newGame(t);
-  t.click("main", "help");
-  EXPECT_TRUE(t.game.isModal("helps"));
-  t.answers.queue = {Answer::Yes};
-  EXPECT_NE(t.click("main", "exit"), "");
-  EXPECT_NE(t.click("main", "point1", 1), "");
-  EXPECT_FALSE(t.game.exited());
-  EXPECT_EQ(text(t, "main", "yx_tz"), "165");
-  t.click("helps", "Image2");
-  EXPECT_TRUE(t.game.acceptsInput("main"));
-
-  t.click("main", "playch");
-  EXPECT_NE(t.click("main", "help"), "");
-  EXPECT_FALSE(t.game.screen("helps")->visible);
-}
-
 struct TickCase {
   int16_t vitality, stamina;
   int16_t vitalityAfter, staminaAfter;
@@ -211,16 +149,33 @@ struct TickCase {
   const char* tl;
 };
 
+const TickCase TICKS[] = {
+    {200, 200, 201, 201, "201/1465", "201/1465"},
+    {1464, 1464, 1465, 1465, "1465/1465", "1465/1465"},
+    {1465, 1465, 1465, 1465, "1465/1465", "1465/1465"},
+    {1464, 2000, 1465, 2000, "1465/1465", "2000/1465"},
+    {0, 32767, 1, 32767, "1/1465", "32767/1465"},
+    {-5, 1465, -4, 1465, "-4/1465", "1465/1465"},
+};
+
+// The rule: one point of each back, up to the cap; more is kept, 人气 stays.
+TEST(Regeneration, OneTick) {
+  for (const auto& c : TICKS) {
+    SCOPED_TRACE(std::to_string(c.vitality) + "/" + std::to_string(c.stamina));
+    GameState s;
+    s.vitality = c.vitality;
+    s.stamina = c.stamina;
+    s.popularity = 12;
+    regenerationTick(s);
+    EXPECT_EQ(s.vitality, c.vitalityAfter);
+    EXPECT_EQ(s.stamina, c.staminaAfter);
+    EXPECT_EQ(s.popularity, 12);
+  }
+}
+
+// The screen: the main window's timer runs the rule and its labels follow.
 TEST(ShellMain, RegenerationTick) {
-  const TickCase cases[] = {
-      {200, 200, 201, 201, "201/1465", "201/1465"},
-      {1464, 1464, 1465, 1465, "1465/1465", "1465/1465"},
-      {1465, 1465, 1465, 1465, "1465/1465", "1465/1465"},
-      {1464, 2000, 1465, 2000, "1465/1465", "2000/1465"},
-      {0, 32767, 1, 32767, "1/1465", "32767/1465"},
-      {-5, 1465, -4, 1465, "-4/1465", "1465/1465"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : TICKS) {
     SCOPED_TRACE(std::to_string(c.vitality) + "/" + std::to_string(c.stamina));
     TestGame t;
     newGame(t);
@@ -228,12 +183,9 @@ TEST(ShellMain, RegenerationTick) {
     t.state().stamina = c.stamina;
     t.state().popularity = 12;
     t.game.tick("rqtime");
-    EXPECT_EQ(t.state().vitality, c.vitalityAfter);
-    EXPECT_EQ(t.state().stamina, c.staminaAfter);
     EXPECT_EQ(text(t, "main", "yx_hl"), c.hl);
     EXPECT_EQ(text(t, "main", "yx_tl"), c.tl);
     EXPECT_EQ(text(t, "main", "yx_rq"), "12");
-    EXPECT_EQ(t.state().popularity, 12);
   }
 }
 

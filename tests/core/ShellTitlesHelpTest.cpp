@@ -231,6 +231,8 @@ TEST(ShellHelp, StaminaStopsAt9999) {
   }
 }
 
+// Beside the background (in the table of every screen's gestures), a right
+// press on the picture and the credits closes help too.
 TEST(ShellHelp, Closing) {
   struct Case {
     const char* control;
@@ -239,11 +241,9 @@ TEST(ShellHelp, Closing) {
     bool closes;
   } cases[] = {
       {"Image2", MouseKind::Click, MouseButton::Left, true},
-      {"background", MouseKind::Press, MouseButton::Right, true},
       {"Image1", MouseKind::Press, MouseButton::Right, true},
       {"Label1", MouseKind::Press, MouseButton::Right, true},
       {"Label2", MouseKind::Press, MouseButton::Right, true},
-      {"background", MouseKind::Click, MouseButton::Left, false},
       {"Image1", MouseKind::Click, MouseButton::Left, false},
       {"Label1", MouseKind::Press, MouseButton::Left, false},
       {"Label3", MouseKind::Press, MouseButton::Right, false},

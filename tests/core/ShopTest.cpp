@@ -1,5 +1,6 @@
-// The shop: choosing entries, buying into the first free slot, the two
-// refusals in their order, the money texts, closing and reopening.
+// The shop: the rules of choosing and buying on a state (the first free
+// slot, the two refusals in their order), then what the screen shows of
+// them: the texts, the frame, the money labels, closing and reopening.
 #include <gtest/gtest.h>
 
 #include "ItemsSupport.h"
@@ -58,26 +59,101 @@ TEST_F(Shop, OpeningPreparesTheScreen) {
   const Screen& shop = *t.game.screen("shops");
   EXPECT_TRUE(shop.visible);
   EXPECT_TRUE(t.game.isModal("shops"));
-  EXPECT_EQ(shop.width, 8440);
-  EXPECT_EQ(shop.height, 5805);
   EXPECT_EQ(text("good_price"), "单价：");
   EXPECT_EQ(text("playermoney"), "金钱：20000000两");
   EXPECT_EQ(text("good_ms"), "");
   EXPECT_FALSE(frameShown());
   for (int n = 1; n <= 14; ++n) EXPECT_EQ(t.control("shops", "shopgoods", n).picture, Picture::shopItem(n));
-  // The main window waits behind the shop.
-  EXPECT_NE(t.click("main", "shop"), "");
 }
 
+// A playing state with 2000 coins and an empty bag, for the rules.
+GameState shopper() {
+  GameState s;
+  s.money = 2000;
+  s.inventory.fill("");
+  return s;
+}
+
+// The rule: choosing an entry sets its price, buying takes one of it into
+// the first free slot and says the money left.
+TEST(ShopRule, EveryEntryHasItsPriceAndBuysItsItem) {
+  GameState s = shopper();
+  double money = s.money;
+  for (const auto& c : ENTRIES) {
+    SCOPED_TRACE(c.entry);
+    const ShopEntry* e = chooseShopEntry(s, c.entry);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(s.selectedShopItem, c.entry);
+    EXPECT_EQ(std::string(e->priceText), c.priceText);
+    EXPECT_EQ(std::string(e->description), c.description);
+    EXPECT_EQ(*s.shopPrices.at(c.entry), c.price);
+
+    const Purchase p = buyItem(s);
+    money -= c.price;
+    EXPECT_EQ(s.money, money);
+    EXPECT_EQ(*s.inventory.at(c.entry), c.bought + ZEROS64);
+    EXPECT_EQ(p.message, std::nullopt);
+    EXPECT_EQ(p.money, "金钱：" + plainNumber(money) + "0000两");
+  }
+  EXPECT_EQ(s.money, 2000 - 394);
+  EXPECT_EQ(chooseShopEntry(s, 0), nullptr);
+  EXPECT_EQ(chooseShopEntry(s, 15), nullptr);
+  EXPECT_EQ(s.selectedShopItem, 14);
+}
+
+TEST(ShopRule, BuyingRepeatsTheChosenEntryIntoTheLowestFreeSlots) {
+  GameState s = shopper();
+  s.inventory.set(1, makeBoughtItem(50));
+  s.inventory.set(3, makeBoughtItem(50));
+  chooseShopEntry(s, 12);
+  buyItem(s);
+  buyItem(s);
+  buyItem(s);
+  EXPECT_EQ(*s.inventory.at(2), "55001" + ZEROS64);
+  EXPECT_EQ(*s.inventory.at(4), "55001" + ZEROS64);
+  EXPECT_EQ(*s.inventory.at(5), "55001" + ZEROS64);
+  EXPECT_EQ(*s.inventory.at(6), "");
+  EXPECT_EQ(*s.inventory.at(1), makeBoughtItem(50));
+  EXPECT_EQ(s.money, 1997);
+}
+
+TEST(ShopRule, RefusalsComeInOrderAndChangeNothing) {
+  struct Case {
+    const char* name;
+    bool fullBag;
+    double money;
+    int chosen;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {"full bag and no money", true, 0, 8, "身上无空位，无法购买！"},
+      {"full bag with money", true, 2000, 8, "身上无空位，无法购买！"},
+      {"free slot, too little money", false, 11, 8, "钱不够，无法购买！"},
+      {"nothing chosen yet", false, 2000, 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState s = shopper();
+    if (c.fullBag) fillBag(s);
+    s.money = c.money;
+    if (c.chosen) chooseShopEntry(s, c.chosen);
+    const GameState before = s;
+    const Purchase p = buyItem(s);
+    EXPECT_EQ(p.message, c.message);
+    EXPECT_EQ(p.money, std::nullopt);  // the money label keeps its text
+    EXPECT_EQ(s, before);
+  }
+}
+
+// The screen: each entry's texts, the frame round it, the bought item's
+// picture in both bags and the money labels.
 TEST_F(Shop, EveryEntryShowsItsPriceAndBuysItsItem) {
   double money = s().money;
   for (const auto& c : ENTRIES) {
     SCOPED_TRACE(c.entry);
     choose(c.entry);
-    EXPECT_EQ(s().selectedShopItem, c.entry);
     EXPECT_EQ(text("good_price"), c.priceText);
     EXPECT_EQ(text("good_ms"), c.description);
-    EXPECT_EQ(*s().shopPrices.at(c.entry), c.price);
     // The frame goes round the chosen entry.
     const Control& pic = t.control("shops", "shopgoods", c.entry);
     const Control& top = t.control("shops", "Line1");
@@ -88,56 +164,27 @@ TEST_F(Shop, EveryEntryShowsItsPriceAndBuysItsItem) {
 
     buy();
     money -= c.price;
-    EXPECT_EQ(s().money, money);
-    EXPECT_EQ(*s().inventory.at(c.entry), c.bought + ZEROS64);
     EXPECT_EQ(t.control("shops", "playergoods", c.entry).picture, Picture::item(43 + c.entry));
     EXPECT_EQ(t.control("main", "playergoods", c.entry).picture, Picture::item(43 + c.entry));
     EXPECT_EQ(text("playermoney"), "金钱：" + plainNumber(money) + "0000两");
     EXPECT_EQ(mainTexts(s()).playermoney, plainNumber(money) + "0000两");
   }
-  EXPECT_EQ(s().money, 2000 - 394);
 }
 
-TEST_F(Shop, BuyingRepeatsTheChosenEntryIntoTheLowestFreeSlots) {
-  s().inventory.set(1, makeBoughtItem(50));
-  s().inventory.set(3, makeBoughtItem(50));
-  choose(12);
+// A refusal shows on the message line; the money label stays.
+TEST_F(Shop, ARefusalShowsItsMessage) {
+  fillBag(s());
+  choose(8);
+  const std::string shownMoney = text("playermoney");
   buy();
-  buy();
-  buy();
-  EXPECT_EQ(*s().inventory.at(2), "55001" + ZEROS64);
-  EXPECT_EQ(*s().inventory.at(4), "55001" + ZEROS64);
-  EXPECT_EQ(*s().inventory.at(5), "55001" + ZEROS64);
-  EXPECT_EQ(*s().inventory.at(6), "");
-  EXPECT_EQ(*s().inventory.at(1), makeBoughtItem(50));
-  EXPECT_EQ(s().money, 1997);
+  EXPECT_EQ(text("good_ms"), "身上无空位，无法购买！");
+  EXPECT_EQ(text("playermoney"), shownMoney);
 }
 
-TEST_F(Shop, RefusalsComeInOrderAndChangeNothing) {
-  struct Case {
-    const char* name;
-    bool fullBag;
-    double money;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"full bag and no money", true, 0, "身上无空位，无法购买！"},
-      {"full bag with money", true, 2000, "身上无空位，无法购买！"},
-      {"free slot, too little money", false, 11, "钱不够，无法购买！"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    s().inventory.fill("");
-    if (c.fullBag) fillBag(s());
-    s().money = c.money;
-    choose(8);
-    const GameState before = s();
-    const std::string shownMoney = text("playermoney");
-    buy();
-    EXPECT_EQ(text("good_ms"), c.message);
-    EXPECT_EQ(s(), before);
-    EXPECT_EQ(text("playermoney"), shownMoney);
-  }
+TEST_F(Shop, BuyingBeforeAnyChoiceShowsNothing) {
+  buy();
+  EXPECT_EQ(text("good_ms"), "");
+  EXPECT_EQ(text("playermoney"), "金钱：20000000两");
 }
 
 TEST_F(Shop, SpendingTheLastCoinShowsTheShortMoneyText) {
@@ -161,14 +208,6 @@ TEST_F(Shop, SpendingTheLastCoinShowsTheShortMoneyText) {
   EXPECT_EQ(text("playermoney"), "金钱：00000两");
 }
 
-TEST_F(Shop, BuyingBeforeAnyChoiceDoesNothing) {
-  const GameState before = s();
-  buy();
-  EXPECT_EQ(s(), before);
-  EXPECT_EQ(text("good_ms"), "");
-  EXPECT_EQ(text("playermoney"), "金钱：20000000两");
-}
-
 TEST_F(Shop, TheChosenEntrySurvivesClosingAndReopening) {
   choose(13);
   ASSERT_EQ(t.click("shops", "Image1"), "");
@@ -183,16 +222,13 @@ TEST_F(Shop, TheChosenEntrySurvivesClosingAndReopening) {
   EXPECT_EQ(text("playermoney"), "金钱：920000两");
 }
 
-TEST_F(Shop, ClosesByItsCloseMarkRightPressOnBackgroundOrCloseBox) {
-  enum class How { CloseMark, RightPress, CloseBox };
-  for (How how : {How::CloseMark, How::RightPress, How::CloseBox}) {
+// The right press on the background is in the table of every screen's gestures.
+TEST_F(Shop, ClosesByItsCloseMarkOrCloseBox) {
+  enum class How { CloseMark, CloseBox };
+  for (How how : {How::CloseMark, How::CloseBox}) {
     SCOPED_TRACE(static_cast<int>(how));
     t.game.open(Route::Shop);
-    // A left press on the background is no way out.
-    ASSERT_EQ(t.press("shops", BACKGROUND), "");
-    EXPECT_TRUE(t.game.screen("shops")->visible);
     if (how == How::CloseMark) EXPECT_EQ(t.click("shops", "Image1"), "");
-    if (how == How::RightPress) EXPECT_EQ(t.press("shops", BACKGROUND, -1, 300, 300, MouseButton::Right), "");
     if (how == How::CloseBox) EXPECT_EQ(t.game.closeBox("shops"), "");
     EXPECT_FALSE(t.game.screen("shops")->visible);
     EXPECT_TRUE(t.game.acceptsInput("main"));

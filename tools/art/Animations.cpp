@@ -9,17 +9,12 @@
 
 #include "ArtDraw.h"
 #include "GifWriter.h"
+#include "crafting/Forging.h"
+#include "state/Catalogues.h"
 
 namespace zxj::art {
 
 namespace {
-
-// Weapon kinds of each character for digits 1..6.
-const int WEAPONS[12][6] = {
-    {22, 24, 23, 28, 30, 29}, {28, 30, 29, 36, 35, 34}, {16, 18, 17, 5, 4, 6},    {16, 18, 17, 15, 14, 13},
-    {33, 31, 32, 36, 35, 34}, {33, 31, 32, 19, 20, 21}, {15, 14, 13, 12, 10, 11}, {7, 8, 9, 12, 10, 11},
-    {22, 24, 23, 25, 26, 27}, {25, 26, 27, 19, 20, 21}, {7, 8, 9, 1, 2, 3},       {1, 2, 3, 5, 4, 6},
-};
 
 // The stage the figure stands on: dark and warm, lit from above.
 void stage(QPainter& p, const QRectF& r) {
@@ -42,9 +37,14 @@ void stage(QPainter& p, const QRectF& r) {
 
 }  // namespace
 
+// The weapon of digit 1..6 is the character's weapon the forge makes in
+// that place.
 int animationWeapon(int character, int digit) {
-  if (character < 1 || character > 12 || digit < 1 || digit > 6) return 0;
-  return WEAPONS[character - 1][digit - 1];
+  if (digit < 1 || digit > 6) return 0;
+  const auto who = characterByIndex(character);
+  const auto kinds = who ? weaponChoices(who->name) : std::nullopt;
+  if (!kinds) return 0;
+  return std::stoi(kinds->substr(static_cast<std::size_t>(2 * (digit - 1)), 2));
 }
 
 std::vector<QImage> animationFrames(int character, int digit, int scale) {

@@ -855,7 +855,8 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
     if (bg.ornament == zxj::Ornament::LuckyWheel) luckyWheel(p, r);
     if (bg.ornament == zxj::Ornament::FigureFloor) {
       // A lit floor where the chosen figure stands.
-      QPointF floor(r.width() * (2055 / 2.0 + 360) / 7950.0, r.height() * 4455.0 / 6960.0);
+      const zxj::FigureStand& at = bg.stand;
+      QPointF floor(r.width() * (at.frameWidth / 2.0 + at.frameLeft) / bg.width, r.height() * at.floor / bg.height);
       softGlow(p, floor - QPointF(0, r.height() * 0.22), QPointF(0.55, 1), r.height() * 0.34,
                QColor(255, 210, 140, 40));
       softGlow(p, floor, QPointF(1, 0.25), r.width() * 0.1, QColor(255, 200, 120, 70));
