@@ -213,23 +213,10 @@ TEST(KeysAsClicks, HeldKeysAreAHeldButton) {
   EXPECT_FALSE(t.game.screen("shops") && t.game.screen("shops")->visible);
 }
 
-// Esc is the close picture of every screen opened over the main window and
-// 取消 on creation; on the start and main windows it does nothing.
-TEST(KeysAsClicks, EscapeClosesWhatItsClosePictureCloses) {
+// Esc on the bench gives back what lies on it, as its close picture does.
+TEST(KeysAsClicks, EscapeOnTheBenchReturnsItsItems) {
   TestGame t;
-  t.game.start();
-  ASSERT_EQ(tap(t, "start", Key::Escape), "");
-  EXPECT_TRUE(t.game.screen("start")->visible);
-  ASSERT_EQ(t.click("start", "Image2"), "");
-  ASSERT_EQ(tap(t, "come", Key::Escape), "");
-  EXPECT_TRUE(t.game.screen("start")->visible);
-  EXPECT_FALSE(t.game.screen("come")->visible);
   newGame(t);
-  ASSERT_EQ(tap(t, "main", Key::Escape), "");
-  EXPECT_TRUE(t.game.screen("main")->visible);
-  EXPECT_TRUE(t.messages.records.empty());
-
-  // The bench gives back what lies on it.
   t.state().inventory.set(1, weaponOfKind(1));
   t.game.refresh();
   openFromMain(t, "make");
@@ -240,41 +227,6 @@ TEST(KeysAsClicks, EscapeClosesWhatItsClosePictureCloses) {
   EXPECT_FALSE(t.game.screen("hecheng")->visible);
   EXPECT_EQ(t.state().benchSlot1, "");
   EXPECT_EQ(t.state().inventory.get(1, ""), weaponOfKind(1));
-}
-
-// Esc on each screen opened over the main window leaves the game as a
-// click on its close picture does.
-TEST(KeysAsClicks, EscapeIsTheClosePictureOnEveryScreen) {
-  const std::array<std::pair<const char*, const char*>, 7> screens = {{{"shops", "Image1"},
-                                                                       {"hecheng", "Image1"},
-                                                                       {"dagong", "Image1"},
-                                                                       {"chs", "Image2"},
-                                                                       {"helps", "Image2"},
-                                                                       {"savegame", "Image1"},
-                                                                       {"loadgame", "Image1"}}};
-  auto visibleScreens = [](TestGame& t) {
-    std::vector<std::string> shown;
-    for (const std::string& n : t.game.existingScreens())
-      if (t.game.screen(n)->visible) shown.push_back(n);
-    return shown;
-  };
-  for (const auto& [screen, closer] : screens) {
-    std::vector<std::string> after[2];
-    for (int byKey = 0; byKey < 2; ++byKey) {
-      TestGame t;
-      newGame(t);
-      const ScreenId id = screenInfo(screen)->id;
-      const Route route = std::find_if(ROUTES.begin(), ROUTES.end(), [&](const RouteInfo& r) {
-                            return r.from == ScreenId::Main && r.to == id;
-                          })->route;
-      t.game.open(route);
-      t.game.refresh();
-      ASSERT_EQ(byKey ? tap(t, screen, Key::Escape) : t.click(screen, closer), "") << screen;
-      after[byKey] = visibleScreens(t);
-      EXPECT_FALSE(t.game.screen(screen)->visible) << screen;
-    }
-    EXPECT_EQ(after[0], after[1]) << screen;
-  }
 }
 
 // The main window's shortcuts are its buttons' clicks, with their

@@ -2,7 +2,8 @@
 // right press on the background closes the screens that close that way, a
 // window behind a modal one or a hidden one refuses input, a double-click on
 // a control with no double-click of its own is the second click, a hidden
-// control refuses input, and a right click is no click.
+// control refuses input, and a right click is no click. Esc, the one key
+// every screen shares, is the click on its close picture.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "ShellSupport.h"
 #include "items/ItemCode.h"
+#include "screens/Keys.h"
 
 namespace zxj::testing {
 namespace {
@@ -326,6 +328,55 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, RightClick, ::testing::ValuesIn(RIGHT_CLIC
          (info.param.index >= 0 ? std::to_string(info.param.index) : "") +
          (info.param.kind == MouseKind::DblClick ? "_double" : "");
 });
+
+// --- Esc ----------------------------------------------------------------------
+
+// Esc leaves the game as a click on the screen's close picture leaves it
+// (取消 on creation); on the start and main windows it does nothing.
+struct EscapeCase {
+  const char* screen;
+  const char* closer;  // "" for none
+};
+
+const EscapeCase ESCAPES[] = {
+    {"start", ""},        {"come", "cancel"},     {"main", ""},          {"shops", "Image1"},
+    {"hecheng", "Image1"}, {"dagong", "Image1"},  {"chs", "Image2"},     {"helps", "Image2"},
+    {"savegame", "Image1"}, {"loadgame", "Image1"},
+};
+
+class EscapeKey : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeKey, IsTheClickOnTheClosePicture) {
+  const EscapeCase& c = GetParam();
+  struct After {
+    GameState state;
+    std::vector<std::string> shown;
+    std::size_t messages;
+  };
+  auto play = [&](bool byKey) {
+    TestGame t;
+    opening(c.screen).open(t);
+    if (byKey) {
+      EXPECT_EQ(t.game.key(c.screen, Key::Escape, true), "");
+      EXPECT_EQ(t.game.key(c.screen, Key::Escape, false), "");
+    } else if (*c.closer) {
+      EXPECT_EQ(t.click(c.screen, c.closer), "");
+    }
+    After a{t.state(), {}, t.messages.records.size()};
+    for (const std::string& n : t.game.existingScreens())
+      if (t.game.screen(n)->visible) a.shown.push_back(n);
+    return a;
+  };
+  const After clicked = play(false), pressed = play(true);
+  EXPECT_EQ(pressed.state, clicked.state);
+  EXPECT_EQ(pressed.shown, clicked.shown);
+  EXPECT_EQ(pressed.messages, clicked.messages);
+  const bool stays = std::count(pressed.shown.begin(), pressed.shown.end(), c.screen) > 0;
+  EXPECT_EQ(stays, !*c.closer);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, EscapeKey, ::testing::ValuesIn(ESCAPES),
+                         [](const auto& info) { return std::string(info.param.screen); });
 
 }  // namespace
 }  // namespace zxj::testing
