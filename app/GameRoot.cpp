@@ -80,7 +80,7 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
   return app;
 }
 
-int playGame(QApplication& app, const GameOptions& options, const GameHooks& hooks) {
+std::unique_ptr<GameRoot> launchGame(QApplication& app, const GameOptions& options, const GameHooks& hooks) {
   if (hooks.afterFirstPaint) FirstPaint::watch(hooks.afterFirstPaint);
   // Every window and message box wears the game's icon. Decoding it takes
   // a few milliseconds, so it is given once the first window is up: the
@@ -101,12 +101,12 @@ int playGame(QApplication& app, const GameOptions& options, const GameHooks& hoo
   // The game alone decides when it ends, not the last window to go.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  GameRoot root(options);
-  QObject::connect(&root.views(), &ui::Views::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-  root.start();
-  if (root.game().exited()) return 0;
-  if (hooks.afterStart) hooks.afterStart(root);
-  return app.exec();
+  auto root = std::make_unique<GameRoot>(options);
+  QObject::connect(&root->views(), &ui::Views::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  root->start();
+  if (root->game().exited()) return nullptr;
+  if (hooks.afterStart) hooks.afterStart(*root);
+  return root;
 }
 
 }  // namespace zxj::app

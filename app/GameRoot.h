@@ -64,8 +64,9 @@ struct GameHooks {
 // message and status 1 rather than an abort.
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
 
-// Builds the game on an open application and plays it until it ends;
-// returns the process's exit status.
-int playGame(QApplication& app, const GameOptions& options, const GameHooks& hooks = {});
+// Builds the game on an open application and shows its start screen; the
+// caller then runs the application's event loop until the game ends.
+// nullptr when the game has ended already.
+std::unique_ptr<GameRoot> launchGame(QApplication& app, const GameOptions& options, const GameHooks& hooks = {});
 
 }  // namespace zxj::app

@@ -82,5 +82,6 @@ int main(int argc, char** argv) {
     say(stderr, located.refused + "\n");
     return 1;
   }
-  return zxj::app::playGame(*app, {.folders = located.folders, .exeFolder = executableFolder()});
+  const auto game = zxj::app::launchGame(*app, {.folders = located.folders, .exeFolder = executableFolder()});
+  return game ? app->exec() : 0;
 }

@@ -29,7 +29,8 @@ inline int launch(int argc, char** argv, const app::GameHooks& hooks) {
     std::fprintf(stderr, "%s\n", located.refused.c_str());
     return 1;
   }
-  return app::playGame(*qt, {.folders = located.folders, .exeFolder = exeFolder}, hooks);
+  const auto game = app::launchGame(*qt, {.folders = located.folders, .exeFolder = exeFolder}, hooks);
+  return game ? qt->exec() : 0;
 }
 
 }  // namespace zxj::bench

@@ -27,12 +27,6 @@ void quickClicks(TestGame& t, const std::string& screen, const std::string& cont
   }
 }
 
-// The second click of a quick pair alone: the double-click and its release.
-void secondClick(TestGame& t, const std::string& screen, const std::string& control, int index = -1) {
-  ASSERT_EQ(t.game.mouse(screen, control, index, event(MouseKind::DblClick)), "");
-  ASSERT_EQ(t.game.mouse(screen, control, index, event(MouseKind::Release)), "");
-}
-
 int bagCount(const GameState& s) {
   int n = 0;
   for (const auto& item : s.inventory) n += !item.empty();

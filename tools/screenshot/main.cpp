@@ -80,5 +80,6 @@ int main(int argc, char** argv) {
       QCoreApplication::exit(failures == 0 ? 0 : 1);
     });
   };
-  return app::playGame(app, {.folders = {folder, folder}, .random = &random, .answers = &answers}, hooks);
+  const auto game = app::launchGame(app, {.folders = {folder, folder}, .random = &random, .answers = &answers}, hooks);
+  return game ? app.exec() : 1;
 }
