@@ -55,20 +55,39 @@ class PictureAccessible : public QAccessibleWidget {
   const PictureView* view() const { return static_cast<const PictureView*>(object()); }
 };
 
+// What only draws over the controls (the selection frame's lines, the
+// focus mark) is nothing a screen reader lists: it hears the control itself.
+class DrawingAccessible : public QAccessibleWidget {
+ public:
+  explicit DrawingAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::NoRole) {}
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.invisible = true;
+    s.focusable = false;
+    return s;
+  }
+};
+
 QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("zxj::ui::PictureView") && object && object->isWidgetType())
-    return new PictureAccessible(static_cast<PictureView*>(object));
+  if (!object || !object->isWidgetType()) return nullptr;
+  if (className == QLatin1String("zxj::ui::PictureView")) return new PictureAccessible(static_cast<PictureView*>(object));
+  if (className == QLatin1String("zxj::ui::FocusMark") || className == QLatin1String("zxj::ui::LinesOverlay"))
+    return new DrawingAccessible(static_cast<QWidget*>(object));
   return nullptr;
+}
+
+void installReaders() {
+  static const bool installed = [] {
+    QAccessible::installFactory(pictureAccessible);
+    return true;
+  }();
+  Q_UNUSED(installed);
 }
 
 }  // namespace
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
-  static const bool readable = [] {
-    QAccessible::installFactory(pictureAccessible);
-    return true;
-  }();
-  Q_UNUSED(readable);
+  installReaders();
   setAttribute(Qt::WA_Hover);
   setMouseTracking(true);
 }
@@ -391,6 +410,7 @@ void GameList::focusInEvent(QFocusEvent* e) {
 }
 
 LinesOverlay::LinesOverlay(QWidget* parent) : QWidget(parent) {
+  installReaders();
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
@@ -413,11 +433,10 @@ void LinesOverlay::paintEvent(QPaintEvent*) {
 }
 
 FocusMark::FocusMark(QWidget* parent) : QWidget(parent) {
+  installReaders();
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
-  // A screen reader hears the focused control, never its mark.
-  setAccessibleName(QString());
 }
 
 namespace {

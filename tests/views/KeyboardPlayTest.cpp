@@ -53,6 +53,8 @@ void focusedOn(KeyPlay& p, const std::string& screen, const std::string& name, i
   QVERIFY2(p.win(screen)->focusWidget() == w, qPrintable(where));
   ui::FocusMark* mark = p.mark(screen);
   QVERIFY2(mark && mark->isVisible() && mark->geometry().contains(w->geometry()), qPrintable(where));
+  // A reader hears the control, never the ring drawn around it.
+  QVERIFY2(QAccessible::queryAccessibleInterface(mark)->state().invisible, qPrintable(where));
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
   QVERIFY2(a && a->state().focusable, qPrintable(where));
   if (p.win(screen)->isActiveWindow()) QVERIFY2(a->state().focused, qPrintable(where));
