@@ -40,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (int slot = equipmentSlotOf(kind)) s.equipment.set(slot, text);
   recomputeStats(s, "大唐官府");
 
+  Context ctx(game);
   Screen& shop = game.ensure(ScreenId::Shop);
-  showItemDescription(game, shop, PanelVariant::Shop, 1);
+  showItemDescription(ctx, shop, PanelVariant::Shop, 1);
   Screen& main = game.ensure(ScreenId::Main);
-  showItemDescription(game, main, PanelVariant::MainInventory, 1);
+  showItemDescription(ctx, main, PanelVariant::MainInventory, 1);
 
   if (isEquipmentKind(kind)) {
     for (int gem = 1; gem <= 7; ++gem)
