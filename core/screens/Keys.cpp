@@ -121,9 +121,20 @@ std::optional<FocusSpot> openingFocus(const Screen& s, const KeyTable& t) {
   if (t.opening)
     for (const Control& c : s.controls)
       if (c.id == *t.opening && takesFocus(t, c)) return FocusSpot{c.id, c.index};
-  const std::vector<FocusSpot> order = focusOrder(s, t);
-  if (order.empty()) return std::nullopt;
-  return order.front();
+  // The front of focusOrder without building it (a screen opens often): the
+  // leftmost control of the top line, the higher one of two at one left.
+  // Positions are compared before the table is searched.
+  const Control* leader = nullptr;
+  for (const Control& c : s.controls)
+    if ((!leader || c.top < leader->top) && takesFocus(t, c)) leader = &c;
+  if (!leader) return std::nullopt;
+  const int lineEnd = leader->top + std::max(1, leader->height / 2);
+  const Control* first = nullptr;
+  for (const Control& c : s.controls)
+    if (c.top < lineEnd && (!first || c.left < first->left || (c.left == first->left && c.top < first->top)) &&
+        takesFocus(t, c))
+      first = &c;
+  return FocusSpot{first->id, first->index};
 }
 
 std::optional<FocusSpot> focusToward(const Screen& s, const KeyTable& t, FocusSpot from, Key arrow) {

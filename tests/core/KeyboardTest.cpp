@@ -45,6 +45,25 @@ TEST(KeyNames, QtNamesAndUnknownOnes) {
   for (const auto& [name, key] : cases) EXPECT_EQ(keyFromName(name), key) << name;
 }
 
+// A screen opens on the first stop of its order, worked out without the
+// whole order; so it stays as its first stops disappear one by one.
+TEST(FocusOrder, OpeningIsTheFirstStopOfEveryScreen) {
+  for (const ScreenInfo& info : SCREENS) {
+    SCOPED_TRACE(info.name);
+    auto s = makeScreen(info.id);
+    const KeyTable& t = keyTable(info.id);
+    for (int hidden = 0; hidden < 4; ++hidden) {
+      const std::vector<FocusSpot> order = focusOrder(*s, t);
+      const std::optional<FocusSpot> opening = openingFocus(*s, t);
+      if (t.opening && opening && opening->id == *t.opening) break;  // creation's name box
+      ASSERT_EQ(opening.has_value(), !order.empty());
+      if (order.empty()) break;
+      EXPECT_EQ(*opening, order.front());
+      s->find(order.front().id, order.front().index)->visible = false;
+    }
+  }
+}
+
 // Where the focus is when each screen opens, and the first stops of its
 // order: line by line from the top, each line from the left.
 TEST(FocusOrder, EachScreenOpensOnItsFirstControlInReadingOrder) {
