@@ -132,13 +132,13 @@ QString pictureName(const Screen& s, const Control& c) {
   }
   // A bench slot is named by the caption under it (材料一, 材料二), a save
   // slot by its caption (存档一 …) and whether it holds a record.
-  if (s.name() == screenInfo(ScreenId::Bench).name &&
+  if (s.id() == ScreenId::Bench &&
       (c.id == controlId(BenchControl::Slot1) || c.id == controlId(BenchControl::Slot2))) {
     const auto title = c.id == controlId(BenchControl::Slot1) ? BenchControl::Slot1Title : BenchControl::Slot2Title;
     const Control* caption = s.find(title);
     return (caption ? qs(caption->text) : QString()) + QStringLiteral("：") + words;
   }
-  const bool slotScreen = s.name() == screenInfo(ScreenId::Save).name || s.name() == screenInfo(ScreenId::Load).name;
+  const bool slotScreen = s.id() == ScreenId::Save || s.id() == ScreenId::Load;
   if (slotScreen && c.id == controlId(SlotControl::Slot)) {
     const Control* caption = s.find(SlotControl::SlotCaption, c.index);
     const QString slot = caption ? qs(caption->text) : QStringLiteral("存档 %1").arg(c.index);

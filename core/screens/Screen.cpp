@@ -25,7 +25,7 @@ std::optional<ControlId> lookUp(std::span<const ControlName> table, std::string_
 
 }  // namespace
 
-Screen::Screen(ScreenId id, std::span<const ControlName> names) : name_(screenInfo(id).name), names_(names) {
+Screen::Screen(ScreenId id, std::span<const ControlName> names) : name_(screenInfo(id).name), id_(id), names_(names) {
   const ScreenInfo& info = screenInfo(id);
   caption = info.caption;
   left = info.left;

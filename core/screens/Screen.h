@@ -157,6 +157,9 @@ class Screen {
   virtual ~Screen() = default;
 
   const std::string& name() const { return name_; }
+  // Which screen of the game this is; nullopt for a screen built by name
+  // (a view test's own).
+  std::optional<ScreenId> id() const { return id_; }
 
   std::string caption;
   bool visible = false;
@@ -225,6 +228,7 @@ class Screen {
 
  private:
   std::string name_;
+  std::optional<ScreenId> id_;
   std::span<const ControlName> names_;
 };
 

@@ -35,7 +35,7 @@ constexpr ControlName LOAD_NAMES[] = {
 };
 
 int16_t& slotVariable(Context& g, const Screen& s) {
-  return s.name() == screenInfo(ScreenId::Save).name ? g.state().saveSlot : g.state().loadSlot;
+  return s.id() == ScreenId::Save ? g.state().saveSlot : g.state().loadSlot;
 }
 
 // Picking slot i: the green frame goes round its picture.
@@ -150,7 +150,7 @@ void prepareSlotScreen(Context& g, Screen& s, std::size_t bound) {
 // Opened from the main window, the load screen counts a longer line as a
 // record than it does from the start screen.
 void SlotScreen::onOpen(Context& g, ScreenId from, bool) {
-  const bool fromMain = name() == screenInfo(ScreenId::Load).name && from == ScreenId::Main;
+  const bool fromMain = id() == ScreenId::Load && from == ScreenId::Main;
   prepareSlotScreen(g, *this, fromMain ? RECORD_BOUND_FROM_MAIN : RECORD_BOUND);
 }
 
