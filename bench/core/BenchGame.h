@@ -13,8 +13,8 @@
 namespace zxj::bench {
 
 // A drawn weapon with a gem, bonuses and all three codes.
-inline const std::string WEAPON =
-    "1310276" "0586" "0491" "500" "-012-000-007-000-000" "-000-020-000-000-000-000" "-100900";
+inline const Item WEAPON =
+    itemOf("1310276" "0586" "0491" "500" "-012-000-007-000-000" "-000-020-000-000-000-000" "-100900");
 
 
 struct BenchGame {
@@ -35,7 +35,7 @@ struct BenchGame {
     s.baseCon = s.baseMag = s.baseStr = s.baseEnd = s.baseAgi = 165;
     s.freePoints = 890;
     s.animationCode = '0';
-    s.equipment.fill(EMPTY_EQUIPMENT);
+    s.equipment.fill(WornSlot::empty());
     s.equipment.set(3, WEAPON);
     // Twenty of the 24 bag slots hold something, four stay free.
     for (int i = 1; i <= 20; ++i) s.inventory.set(i, i % 3 ? makeBoughtItem(43 + i % 14 + 1) : WEAPON);

@@ -11,8 +11,8 @@ namespace {
 
 // Lays two items on the bench; the bag slot the last result went to is
 // emptied again, so every round starts alike.
-void lay(GameState& s, const std::string& one, const std::string& two) {
-  s.inventory.set(21, "");
+void lay(GameState& s, const BagSlot& one, const BagSlot& two) {
+  s.inventory.set(21, BagSlot());
   s.benchSlot1 = one;
   s.benchSlot2 = two;
   s.stamina = 200;
@@ -20,7 +20,7 @@ void lay(GameState& s, const std::string& one, const std::string& two) {
 
 // Each round must have made its item, or the figure measures a refusal.
 void expectResult(benchmark::State& st, const GameState& s) {
-  if (s.inventory.get(21, "").empty() || !s.benchSlot1.empty()) st.SkipWithError("the bench refused the materials");
+  if (!s.inventory.get(21, BagSlot()).has_value() || s.benchSlot1.has_value()) st.SkipWithError("the bench refused the materials");
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ static void BM_ForgeItem(benchmark::State& st) {
   for (auto _ : st) {
     lay(b.s, makeBoughtItem(44), makeBoughtItem(50));
     forgeItem(b.s, b.game.random());
-    benchmark::DoNotOptimize(b.s.inventory.get(21, ""));
+    benchmark::DoNotOptimize(b.s.inventory.get(21, BagSlot()));
   }
   expectResult(st, b.s);
 }
@@ -40,11 +40,11 @@ BENCHMARK(BM_ForgeItem);
 // Two level-3 gems become one of level 4.
 static void BM_SynthesiseGems(benchmark::State& st) {
   bench::BenchGame b;
-  const std::string gem = gemText(7, 3);
+  const Item gem = gemItem(7, 3);
   for (auto _ : st) {
     lay(b.s, gem, gem);
     synthesiseGems(b.s, b.game.random());
-    benchmark::DoNotOptimize(b.s.inventory.get(21, ""));
+    benchmark::DoNotOptimize(b.s.inventory.get(21, BagSlot()));
   }
   expectResult(st, b.s);
 }
@@ -54,11 +54,11 @@ BENCHMARK(BM_SynthesiseGems);
 // the bench is put in order too.
 static void BM_InlayGem(benchmark::State& st) {
   bench::BenchGame b;
-  const std::string gem = gemText(7, 3);
+  const Item gem = gemItem(7, 3);
   for (auto _ : st) {
     lay(b.s, gem, bench::WEAPON);
     inlayGem(b.s);
-    benchmark::DoNotOptimize(b.s.inventory.get(21, ""));
+    benchmark::DoNotOptimize(b.s.inventory.get(21, BagSlot()));
   }
   expectResult(st, b.s);
 }

@@ -31,7 +31,7 @@ BENCHMARK(BM_ShowItemDescription);
 // The same for a gem in the shop's bag view.
 static void BM_ShowGemDescription(benchmark::State& st) {
   bench::BenchGame b;
-  b.s.inventory.set(21, gemText(7, 5));
+  b.s.inventory.set(21, gemItem(7, 5));
   Screen& shop = *b.game.screen("shops");
   Context ctx(b.game);
   for (auto _ : st) {

@@ -62,8 +62,8 @@ struct Session {
 
   // The first two bag slots change places, as the game moves items.
   void swapBag() {
-    std::string a = game.state().inventory.get(1, "");
-    std::string b = game.state().inventory.get(2, "");
+    const BagSlot a = game.state().inventory.get(1, BagSlot());
+    const BagSlot b = game.state().inventory.get(2, BagSlot());
     game.state().inventory.set(1, b);
     game.state().inventory.set(2, a);
     game.refresh();

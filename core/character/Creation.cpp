@@ -34,8 +34,8 @@ void startNewGame(GameState& s, const NewCharacter& c, const std::string& name) 
   s.playerName = name;
   s.characterName = who->name;
   giveNewTitles(s, c.sect);
-  s.inventory.fill("");
-  s.equipment.fill(EMPTY_EQUIPMENT);
+  s.inventory.fill(BagSlot());
+  s.equipment.fill(WornSlot::empty());
 
   s.race = c.race;
   const auto bases = startingBases(c.race);

@@ -44,8 +44,10 @@ void addSectBonus(double& stat, int n) {
 }  // namespace
 
 void recomputeStats(GameState& s, const std::string& sect) {
-  const auto& eq = s.equipment;
-  auto f = [&](int slot, ItemField field) { return readField(eq.get(slot, EMPTY_EQUIPMENT), field); };
+  auto f = [&](int slot, ItemField field) {
+    const WornSlot* worn = s.equipment.at(slot);
+    return static_cast<int16_t>(worn ? readField(worn->contents(), field) : 0);
+  };
   auto attr = [&](int slot, int i) { return f(slot, attrBonusField(i)); };
   auto gem = [&](int slot, int i) { return f(slot, gemBonusField(i)); };
 

@@ -1,7 +1,6 @@
 #include "crafting/Bench.h"
 
 #include "items/ItemCatalogue.h"
-#include "items/ItemCode.h"
 
 namespace zxj {
 
@@ -13,24 +12,22 @@ std::string gemNameOfDigit(int d) {
 }
 
 void clearBench(GameState& s) {
-  s.benchSlot1.clear();
-  s.benchSlot2.clear();
+  s.benchSlot1.reset();
+  s.benchSlot2.reset();
   s.selectedSlot = 0;
 }
 
 Placed placeOnBench(GameState& s, int index) {
   Placed out;
-  if (!s.benchSlot1.empty() && !s.benchSlot2.empty()) return out;
-  std::string& target = s.benchSlot1.empty() ? s.benchSlot1 : s.benchSlot2;
-  const std::string item = s.inventory.get(index, "");
-  if (item.empty()) return out;
+  if (s.benchSlot1 && s.benchSlot2) return out;
+  BagSlot& target = s.benchSlot1 ? s.benchSlot2 : s.benchSlot1;
+  const BagSlot item = s.inventory.get(index, BagSlot());
+  if (!item) return out;
 
   target = item;
-  if (isEquipmentKind(itemKind(item))) {
-    int k1 = readField(item, GEM_KIND1), k2 = readField(item, GEM_KIND2);
-    if (k1 != 0 || k2 != 0) out.message = "该武器装备已经打了:" + gemNameOfDigit(k1) + "  " + gemNameOfDigit(k2);
-  }
-  s.inventory.set(index, "");
+  if (isEquipmentKind(item->kind) && (item->gemKind1 != 0 || item->gemKind2 != 0))
+    out.message = "该武器装备已经打了:" + gemNameOfDigit(item->gemKind1) + "  " + gemNameOfDigit(item->gemKind2);
+  s.inventory.set(index, BagSlot());
   // The selection must not follow the item: a discard would empty the slot
   // it left, whatever lands there next.
   if (s.selectedSlot == index) s.selectedSlot = 0;
@@ -41,12 +38,12 @@ Placed placeOnBench(GameState& s, int index) {
 namespace {
 // Puts a bench item back into the first free bag slot; an item that finds
 // no room stays on the bench rather than vanish.
-void returnSlot(GameState& s, std::string& slot) {
-  if (slot.empty()) return;
+void returnSlot(GameState& s, BagSlot& slot) {
+  if (!slot) return;
   int free = firstFreeSlot(s);
   if (free == 0) return;
   s.inventory.set(free, slot);
-  slot.clear();
+  slot.reset();
 }
 }  // namespace
 

@@ -39,21 +39,25 @@ struct Range {
   int span;
 };
 
+// A plain item carries the lows of its ranges; a fine one draws them.
 struct GroupRule {
   const char* letter;
   Range valueA, valueB;
-  bool attrBonus;      // weapons and clothes draw a pair of attribute bonuses
-  const char* plain;   // the 62 characters after the prefix of a plain item
+  bool attrBonus;  // weapons and clothes draw a pair of attribute bonuses
 };
 
 const std::array<GroupRule, 6> GROUPS = {{
-    {"武", {561, 100}, {483, 100}, true, "05610483500-000-000-000-000-000-000-000-000-000-000-000-000000"},
-    {"衣", {246, 100}, {0, 0}, true, "02460000500-000-000-000-000-000-000-000-000-000-000-000-000000"},
-    {"腰", {325, 160}, {84, 40}, false, "03250084500-000-000-000-000-000-000-000-000-000-000-000-000000"},
-    {"盔", {84, 40}, {162, 80}, false, "00840162500-000-000-000-000-000-000-000-000-000-000-000-000000"},
-    {"靴", {84, 40}, {50, 30}, false, "00840050500-000-000-000-000-000-000-000-000-000-000-000-000000"},
-    {"链", {194, 100}, {0, 0}, false, "01940000500-000-000-000-000-000-000-000-000-000-000-000-000000"},
+    {"武", {561, 100}, {483, 100}, true},
+    {"衣", {246, 100}, {0, 0}, true},
+    {"腰", {325, 160}, {84, 40}, false},
+    {"盔", {84, 40}, {162, 80}, false},
+    {"靴", {84, 40}, {50, 30}, false},
+    {"链", {194, 100}, {0, 0}, false},
 }};
+
+constexpr int FORGED_DURABILITY = 500;
+// A necklace has a kind of its own and no element.
+constexpr int NECKLACE_KIND = 42;
 
 const GroupRule* groupRule(const std::string& letter) {
   for (const auto& g : GROUPS)
@@ -64,30 +68,28 @@ const GroupRule* groupRule(const std::string& letter) {
 // Int(r * n): 0 .. n-1.
 int drawBelow(Random& r, int n) { return r.draw(n) - 1; }
 
-std::string drawValue(Random& r, Range range) {
-  if (range.span == 0) return "0000";
-  return zeroPad(range.low + drawBelow(r, range.span), 4);
-}
+int drawValue(Random& r, Range range) { return range.span == 0 ? 0 : range.low + drawBelow(r, range.span); }
 
-std::string weaponKind(Random& r, const std::string& choices) {
+int weaponKind(Random& r, const std::string& choices) {
   int k = r.draw(6);
-  return choices.substr(static_cast<std::size_t>(2 * k - 2), 2);
+  return (choices[static_cast<std::size_t>(2 * k - 2)] - '0') * 10 + (choices[static_cast<std::size_t>(2 * k - 1)] - '0');
 }
 
 // The kind of a piece of equipment, by its group (clothes and helmets by
-// gender); empty for a necklace, whose text has no kind of its own.
-std::string wornKind(const std::string& groupLetter, bool female) {
-  if (groupLetter == "衣") return female ? "38" : "37";
-  if (groupLetter == "盔") return female ? "41" : "40";
-  if (groupLetter == "腰") return "39";
-  if (groupLetter == "靴") return "43";
-  return "";
+// gender); 0 for a weapon, whose kind is drawn.
+int wornKind(const std::string& groupLetter, bool female) {
+  if (groupLetter == "衣") return female ? 38 : 37;
+  if (groupLetter == "盔") return female ? 41 : 40;
+  if (groupLetter == "腰") return 39;
+  if (groupLetter == "靴") return 43;
+  if (groupLetter == "链") return NECKLACE_KIND;
+  return 0;
 }
 
 // A special code: one draw in ten gives a code drawn from 1..n.
-std::string specialCode(Random& r, int n, int threshold = 9) {
+int specialCode(Random& r, int n, int threshold = 9) {
   int c = r.draw(10);
-  return zeroPad(c > threshold ? r.draw(n) : 0, 2);
+  return c > threshold ? r.draw(n) : 0;
 }
 
 }  // namespace
@@ -99,58 +101,54 @@ std::optional<std::string> weaponChoices(const std::string& characterName) {
   return std::nullopt;
 }
 
-std::optional<std::string> forgedItemText(Random& r, const std::string& groupLetter,
-                                          const std::string& characterName, const std::string& gender) {
+std::optional<Item> forgedItem(Random& r, const std::string& groupLetter, const std::string& characterName,
+                               const std::string& gender) {
   const GroupRule* rule = groupRule(groupLetter);
   if (!rule) return std::nullopt;
   const bool weapon = groupLetter == "武";
   const auto choices = weaponChoices(characterName);
   if (weapon && !choices) return std::nullopt;
   const bool female = genderNamed(gender) == Gender::Female;
+  const bool necklace = groupLetter == "链";
 
-  const int element = r.draw(5);
-  std::string kind = weapon ? weaponKind(r, *choices) : wornKind(groupLetter, female);
-  auto prefixOf = [&](const std::string& k) {
-    if (groupLetter == "链") return std::string("4200000");  // a necklace has no element
-    return k + std::to_string(element) + "0000";
-  };
+  Item item;
+  item.element = r.draw(5);
+  if (necklace) item.element = 0;
+  item.kind = weapon ? weaponKind(r, *choices) : wornKind(groupLetter, female);
+  item.durability = FORGED_DURABILITY;
 
-  if (r.draw(8) <= 7) return prefixOf(kind) + rule->plain;
+  if (r.draw(8) <= 7) {
+    item.valueA = rule->valueA.low;
+    item.valueB = rule->valueB.low;
+    return item;
+  }
 
-  if (weapon) kind = weaponKind(r, *choices);
-  std::string text = prefixOf(kind);
-  text += drawValue(r, rule->valueA);
-  text += drawValue(r, rule->valueB);
-  text += "500";
+  if (weapon) item.kind = weaponKind(r, *choices);
+  item.valueA = drawValue(r, rule->valueA);
+  item.valueB = drawValue(r, rule->valueB);
   if (rule->attrBonus) {
     const int first = drawBelow(r, 30);
     const int second = drawBelow(r, 30);
     const int p = r.draw(10);
     const int i = ATTR_PAIRS[static_cast<std::size_t>(2 * p - 2)] - '0';
     const int j = ATTR_PAIRS[static_cast<std::size_t>(2 * p - 1)] - '0';
-    for (int group = 1; group <= 5; ++group) {
-      text += '-';
-      text += zeroPad(group == i ? first : group == j ? second : 0, 3);
-    }
-    text += repeatText("-000", 6);
-  } else {
-    text += repeatText("-000", 11);
+    for (int group = 1; group <= 5; ++group)
+      item.attrBonus[static_cast<std::size_t>(group - 1)] = group == i ? first : group == j ? second : 0;
   }
-  text += "-";
-  text += specialCode(r, 20);
-  text += specialCode(r, groupLetter == "腰" ? 9 : 8);
-  text += specialCode(r, 11, weapon ? 10 : 9);  // a weapon never carries a status
-  return text;
+  item.skill = specialCode(r, 20);
+  item.effect = specialCode(r, groupLetter == "腰" ? 9 : 8);
+  item.status = specialCode(r, 11, weapon ? 10 : 9);  // a weapon never carries a status
+  return item;
 }
 
 BenchMessage forgeItem(GameState& s, Random& r) {
-  if (s.benchSlot1.empty() || s.benchSlot2.empty()) return "材料不全！";
+  if (!s.benchSlot1 || !s.benchSlot2) return "材料不全！";
   auto material = [](int kind) -> std::string {
     if (isBookKind(kind)) return "书";
     if (kind == 50) return "铁";
     return "";
   };
-  const int a = itemKind(s.benchSlot1), b = itemKind(s.benchSlot2);
+  const int a = s.benchSlot1->kind, b = s.benchSlot2->kind;
   const std::string ma = material(a), mb = material(b);
   if (!((ma == "书" && mb == "铁") || (ma == "铁" && mb == "书"))) return "这样不能打造的哦！";
   const int book = ma == "书" ? a : b;
@@ -167,10 +165,10 @@ BenchMessage forgeEquipment(GameState& s, Random& r, const std::string& groupLet
   if (firstFreeSlot(s) == 0) return "行囊已满，无法打造！";
   if (!addTo(s.stamina, -FORGE_STAMINA)) return std::nullopt;
   showStamina(s);
-  s.benchSlot1.clear();
-  s.benchSlot2.clear();
+  s.benchSlot1.reset();
+  s.benchSlot2.reset();
 
-  const auto item = forgedItemText(r, groupLetter, s.characterName, s.gender);
+  const auto item = forgedItem(r, groupLetter, s.characterName, s.gender);
   if (item) s.inventory.set(firstFreeSlot(s), *item);
   return "打造成功！";
 }

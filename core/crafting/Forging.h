@@ -21,8 +21,8 @@ std::optional<std::string> weaponChoices(const std::string& characterName);
 // Builds a forged item of group `groupLetter`, taking every draw from `r`
 // in the game's fixed order. nullopt (and no draw made) when the letter is
 // not a group or a weapon is asked of a character without weapons.
-std::optional<std::string> forgedItemText(Random& r, const std::string& groupLetter,
-                                          const std::string& characterName, const std::string& gender);
+std::optional<Item> forgedItem(Random& r, const std::string& groupLetter, const std::string& characterName,
+                               const std::string& gender);
 
 // The forge button: checks the bench for one book and one iron.
 BenchMessage forgeItem(GameState& s, Random& r);

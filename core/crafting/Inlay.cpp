@@ -63,21 +63,19 @@ std::string gemRefusal(int itemKind) {
   }
 }
 
-std::optional<std::string> inlaidText(const std::string& itemText, int position, int gemDigit) {
-  if (!isWellFormedItem(itemText) || (position != 1 && position != 2)) return std::nullopt;
-  const int kind = itemKind(itemText);
-  const auto target = gemTarget(itemGroup(kind), gemDigit);
+std::optional<Item> inlaidItem(const Item& item, int position, int gemDigit) {
+  if (!encodeItem(item) || (position != 1 && position != 2)) return std::nullopt;
+  const auto target = gemTarget(itemGroup(item.kind), gemDigit);
   const auto gem = gemInfo(gemDigit);
   if (!target || !gem) return std::nullopt;
 
-  std::string text = itemText;
-  const auto level = add16(readField(text, LEVEL), 1);
-  const auto value = add16(readField(text, *target), gem->amount);
-  if (!level || !value) return std::nullopt;
-  if (!writeField(text, LEVEL, *level)) return std::nullopt;
-  if (!writeField(text, position == 1 ? GEM_KIND1 : GEM_KIND2, gemDigit)) return std::nullopt;
-  if (!writeField(text, *target, *value)) return std::nullopt;
-  return text;
+  Item out = item;
+  const long long level = readField(out, LEVEL) + 1LL;
+  const long long value = readField(out, *target) + static_cast<long long>(gem->amount);
+  if (!writeField(out, LEVEL, level)) return std::nullopt;
+  if (!writeField(out, position == 1 ? GEM_KIND1 : GEM_KIND2, gemDigit)) return std::nullopt;
+  if (!writeField(out, *target, value)) return std::nullopt;
+  return out;
 }
 
 BenchMessage inlayGem(GameState& s) {
@@ -86,36 +84,36 @@ BenchMessage inlayGem(GameState& s) {
 }
 
 bool orderBenchForInlay(GameState& s) {
-  if (s.benchSlot1.empty() || s.benchSlot2.empty() || itemKind(s.benchSlot1) < itemKind(s.benchSlot2)) return false;
+  if (!s.benchSlot1 || !s.benchSlot2 || s.benchSlot1->kind < s.benchSlot2->kind) return false;
   std::swap(s.benchSlot1, s.benchSlot2);
   return true;
 }
 
 BenchMessage inlayOrderedBench(GameState& s) {
-  if (s.benchSlot1.empty() || s.benchSlot2.empty()) return "材料不全！";
-  const std::string& item = s.benchSlot1;
-  const std::string& gem = s.benchSlot2;
-  const int kind = itemKind(item);
-  if (!isEquipmentKind(kind) || !isGemKind(itemKind(gem))) return "镶嵌是指在武器或装备上打上宝石！";
-  if (readField(item, LEVEL) >= readField(gem, LEVEL)) return "宝石等级应大于武器或装备的锻炼等级！";
-  const int d = itemKind(gem) - 50;
+  if (!s.benchSlot1 || !s.benchSlot2) return "材料不全！";
+  const Item& item = *s.benchSlot1;
+  const Item& gem = *s.benchSlot2;
+  const int kind = item.kind;
+  if (!isEquipmentKind(kind) || !isGemKind(gem.kind)) return "镶嵌是指在武器或装备上打上宝石！";
+  if (item.level >= gem.level) return "宝石等级应大于武器或装备的锻炼等级！";
+  const int d = gem.kind - GEM_KIND_BASE;
   if (!gemSuits(kind, d)) return gemRefusal(kind);
-  const int k1 = readField(item, GEM_KIND1), k2 = readField(item, GEM_KIND2);
+  const int k1 = item.gemKind1, k2 = item.gemKind2;
   int position = 0;
   if (k1 == 0 || k1 == d) position = 1;
   else if (k2 == 0 || k2 == d) position = 2;
   else return "武器装备上只能镶嵌两种石头！";
-  return applyGem(s, std::string(item), position, d);
+  return applyGem(s, Item(item), position, d);
 }
 
-BenchMessage applyGem(GameState& s, const std::string& itemText, int position, int gemDigit) {
-  const auto text = inlaidText(itemText, position, gemDigit);
-  // Only a damaged item text gets here: its numbers would not fit.
-  if (!text) return "这件武器装备无法再镶嵌了！";
+BenchMessage applyGem(GameState& s, const Item& item, int position, int gemDigit) {
+  const auto inlaid = inlaidItem(item, position, gemDigit);
+  // Only an item of a damaged record gets here: its numbers would not fit.
+  if (!inlaid) return "这件武器装备无法再镶嵌了！";
   if (firstFreeSlot(s) == 0) return "行囊已满，无法镶嵌！";
-  s.benchSlot1.clear();
-  s.benchSlot2.clear();
-  s.inventory.set(firstFreeSlot(s), *text);
+  s.benchSlot1.reset();
+  s.benchSlot2.reset();
+  s.inventory.set(firstFreeSlot(s), *inlaid);
   return std::nullopt;
 }
 

@@ -12,10 +12,10 @@ namespace zxj {
 bool gemSuits(int itemKind, int gemDigit);
 std::string gemRefusal(int itemKind);
 
-// The item text with gem digit d set at gem position 1 or 2, the level one
+// The item with gem digit d set at gem position 1 or 2, the level one
 // higher and the gem's bonus added; nullopt when a number would outgrow
 // its field or the gem does not suit the item.
-std::optional<std::string> inlaidText(const std::string& itemText, int position, int gemDigit);
+std::optional<Item> inlaidItem(const Item& item, int position, int gemDigit);
 
 // The inlay button: orders the bench, checks the rules, inlays.
 BenchMessage inlayGem(GameState& s);
@@ -25,6 +25,6 @@ BenchMessage inlayGem(GameState& s);
 bool orderBenchForInlay(GameState& s);
 BenchMessage inlayOrderedBench(GameState& s);
 // Empties the bench and puts the rewritten item into the bag.
-BenchMessage applyGem(GameState& s, const std::string& itemText, int position, int gemDigit);
+BenchMessage applyGem(GameState& s, const Item& item, int position, int gemDigit);
 
 }  // namespace zxj

@@ -19,16 +19,16 @@ bool synthesisSucceeds(Random& r, int level) {
 }  // namespace
 
 BenchMessage synthesiseGems(GameState& s, Random& r) {
-  if (s.benchSlot1.empty() || s.benchSlot2.empty()) return "材料不全！";
-  const std::string head = mid(s.benchSlot1, 1, 5);
-  if (head != mid(s.benchSlot2, 1, 5) || !isGemKind(itemKind(s.benchSlot1))) return "这样不能合成的哦！";
-  return synthesiseGem(s, r, head);
+  if (!s.benchSlot1 || !s.benchSlot2) return "材料不全！";
+  const Item &a = *s.benchSlot1, &b = *s.benchSlot2;
+  const bool alike = a.kind == b.kind && a.element == b.element && a.level == b.level;
+  if (!alike || !isGemKind(a.kind)) return "这样不能合成的哦！";
+  return synthesiseGem(s, r, a);
 }
 
-BenchMessage synthesiseGem(GameState& s, Random& r, const std::string& gemHead) {
-  const bool digits = gemHead.size() == 5 && gemHead.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits || !isGemKind(readField(gemHead, KIND))) return "这样不能合成的哦！";
-  const int level = readField(gemHead, LEVEL);
+BenchMessage synthesiseGem(GameState& s, Random& r, Item gem) {
+  if (!isGemKind(gem.kind)) return "这样不能合成的哦！";
+  const int level = gem.level;
   // The top level cannot grow: refused before the gems or stamina are spent.
   if (level >= MAX_GEM_LEVEL) return "无法合成更高级的宝石了！";
   if (s.stamina < SYNTH_STAMINA) return "体力不支，无法合成！";
@@ -37,21 +37,13 @@ BenchMessage synthesiseGem(GameState& s, Random& r, const std::string& gemHead) 
   if (firstFreeSlot(s) == 0) return "行囊已满，无法合成！";
   if (!addTo(s.stamina, -SYNTH_STAMINA)) return std::nullopt;
   showStamina(s);
-  s.benchSlot1.clear();
-  s.benchSlot2.clear();
+  s.benchSlot1.reset();
+  s.benchSlot2.reset();
 
-  std::string gem;
-  std::string message;
-  if (synthesisSucceeds(r, level)) {
-    message = "合成成功！";
-    gem = mid(gemHead, 1, 3) + zeroPad(level + 1, 2);
-  } else {
-    message = "合成失败，损失了一块宝石！";
-    gem = mid(gemHead, 1, 5);
-  }
-  gem += repeatText("0", 64);
-  s.inventory.set(firstFreeSlot(s), gem);
-  return message;
+  // One gem comes back: a level higher, or as it was when the join fails.
+  const bool joined = synthesisSucceeds(r, level);
+  s.inventory.set(firstFreeSlot(s), Item{.kind = gem.kind, .element = gem.element, .level = joined ? level + 1 : level});
+  return joined ? "合成成功！" : "合成失败，损失了一块宝石！";
 }
 
 }  // namespace zxj

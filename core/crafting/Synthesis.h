@@ -12,7 +12,8 @@ constexpr int MAX_GEM_LEVEL = 20;
 
 // The synthesise button: checks that the bench holds two equal gems.
 BenchMessage synthesiseGems(GameState& s, Random& r);
-// gemHead: the first five characters of the gem text (kind, "0", level).
-BenchMessage synthesiseGem(GameState& s, Random& r, const std::string& gemHead);
+// Joins two gems like `gem` (its kind, element and level count; the rest
+// is not read). Taken as a copy: the bench it comes from is emptied.
+BenchMessage synthesiseGem(GameState& s, Random& r, Item gem);
 
 }  // namespace zxj

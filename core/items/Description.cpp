@@ -55,10 +55,10 @@ std::optional<std::string> codeLine(int code, const std::array<const char*, N>& 
 
 // The bonus line: each non-zero group as label, number and a space.
 template <std::size_t N>
-std::string bonusLine(const std::string& item, const std::array<const char*, N>& labels, ItemField (*field)(int)) {
+std::string bonusLine(const Item& item, const std::array<const char*, N>& labels, ItemField (*field)(int)) {
   std::string out;
   for (int i = 1; i <= static_cast<int>(N); ++i) {
-    const int16_t v = readField(item, field(i));
+    const int v = readField(item, field(i));
     if (v != 0) out += labels[static_cast<std::size_t>(i - 1)] + plainNumber(v) + " ";
   }
   return out;
@@ -69,29 +69,29 @@ ItemField gemField(int i) { return gemBonusField(i); }
 
 }  // namespace
 
-PanelTexts describeItem(const std::string& item, bool shopSpelling, const std::string& maker) {
+PanelTexts describeItem(const Item& item, bool shopSpelling, const std::string& maker) {
   PanelTexts t;
-  const int kind = itemKind(item);
+  const int kind = item.kind;
   t[0] = itemName(kind);
-  const int element = readField(item, ELEMENT);
+  const int element = item.element;
   t[1] = std::string("等级 150") + (element >= 1 && element <= 5 ? ELEMENTS[static_cast<std::size_t>(element)] : "");
   // The maker is whoever plays now; items do not remember who made them.
   t[10] = "制造者:" + maker + "强化打造";
 
   if (kind <= 43) {
     const auto labels = valueLabels(kind);
-    const int16_t a = readField(item, VALUE_A), b = readField(item, VALUE_B);
+    const int a = item.valueA, b = item.valueB;
     std::string values = labels[0] + plainNumber(a) + " ";
     if (b != 0) values += labels[1] + plainNumber(b);
     t[2] = values;
     t[3] = "耐久 500";
-    t[4] = "锻炼等级 " + plainNumber(readField(item, LEVEL));
+    t[4] = "锻炼等级 " + plainNumber(item.level);
     t[5] = bonusLine(item, ATTR_LABELS, attrField);
     t[6] = bonusLine(item, GEM_LABELS, gemField);
-    t[7] = codeLine(readField(item, SKILL), SKILLS, "特技：");
-    const int effect = readField(item, EFFECT);
+    t[7] = codeLine(item.skill, SKILLS, "特技：");
+    const int effect = item.effect;
     t[8] = shopSpelling && effect == 3 ? std::optional<std::string>("无极别限制") : codeLine(effect, EFFECTS, "");
-    t[9] = codeLine(readField(item, STATUS), STATUSES, "附加状态：");
+    t[9] = codeLine(item.status, STATUSES, "附加状态：");
     return t;
   }
 
@@ -103,7 +103,7 @@ PanelTexts describeItem(const std::string& item, bool shopSpelling, const std::s
     t[3] = "嵌。";
     t[4] = gem[0];
     t[5] = gem[1];
-    t[6] = "宝石等级 " + plainNumber(readField(item, LEVEL));
+    t[6] = "宝石等级 " + plainNumber(item.level);
   } else if (kind <= 50) {
     t[2] = "可以用来打造武器";
     t[3] = "和装备。";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "items/PanelGeometry.h"
+#include "state/Item.h"
 
 namespace zxj {
 
@@ -14,6 +15,6 @@ using PanelTexts = std::array<std::optional<std::string>, PANEL_LINES>;
 
 // The texts for `item`, `maker` being the player's name. `shopSpelling`:
 // the shop writes effect 03 as 无极别限制.
-PanelTexts describeItem(const std::string& item, bool shopSpelling, const std::string& maker);
+PanelTexts describeItem(const Item& item, bool shopSpelling, const std::string& maker);
 
 }  // namespace zxj

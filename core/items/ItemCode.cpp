@@ -21,10 +21,6 @@ bool writeField(std::string& code, ItemField f, long long value) {
   return true;
 }
 
-std::string makeBoughtItem(int kind) {
-  return zeroPad(kind, 2) + (kind >= 51 ? "001" : "000") + repeatText("0", 64);
-}
-
 namespace {
 
 // Every plain numeric field of an item with the member it fills.
@@ -36,7 +32,40 @@ constexpr int Item::*ITEM_MEMBERS[] = {&Item::kind,   &Item::element,    &Item::
 
 bool isSeparator(int pos) { return (pos >= 19 && pos <= 59 && (pos - 19) % 4 == 0) || pos == 63; }
 
+// The member a field's place stands for; nullptr for a place that is no field.
+template <typename I>
+auto memberAt(I& item, ItemField f) -> decltype(&item.kind) {
+  for (std::size_t i = 0; i < std::size(ITEM_FIELDS); ++i)
+    if (ITEM_FIELDS[i].pos == f.pos && ITEM_FIELDS[i].width == f.width) return &(item.*ITEM_MEMBERS[i]);
+  for (int i = 1; i <= 5; ++i)
+    if (attrBonusField(i).pos == f.pos && f.width == 3) return &item.attrBonus[static_cast<std::size_t>(i - 1)];
+  for (int i = 1; i <= 6; ++i)
+    if (gemBonusField(i).pos == f.pos && f.width == 3) return &item.gemBonus[static_cast<std::size_t>(i - 1)];
+  return nullptr;
+}
+
+// The largest number `width` digits hold.
+long long widest(int width) {
+  long long m = 1;
+  for (int i = 0; i < width; ++i) m *= 10;
+  return m - 1;
+}
+
 }  // namespace
+
+int readField(const Item& item, ItemField f) {
+  const int* m = memberAt(item, f);
+  return m ? *m : 0;
+}
+
+bool writeField(Item& item, ItemField f, long long value) {
+  int* m = memberAt(item, f);
+  if (!m || value < 0 || value > widest(f.width)) return false;
+  *m = static_cast<int>(value);
+  return true;
+}
+
+Item makeBoughtItem(int kind) { return Item{.kind = kind, .level = kind >= 51 ? 1 : 0}; }
 
 std::optional<Item> decodeItem(std::string_view code) {
   if (!isWellFormedItem(code)) return std::nullopt;
@@ -61,6 +90,32 @@ std::optional<std::string> encodeItem(const Item& item) {
     fits = writeField(code, gemBonusField(i), item.gemBonus[static_cast<std::size_t>(i - 1)]) && fits;
   if (!fits) return std::nullopt;
   return code;
+}
+
+const std::string EMPTY_WORN_TEXT = repeatText("0", ITEM_CODE_LENGTH);
+
+std::optional<std::string> bagSlotText(const BagSlot& slot) {
+  if (!slot) return std::string();
+  return encodeItem(*slot);
+}
+
+std::optional<std::string> wornSlotText(const WornSlot& slot) {
+  if (slot.isEmpty()) return EMPTY_WORN_TEXT;
+  if (slot.neverFilled()) return std::string();
+  return encodeItem(*slot.item());
+}
+
+std::optional<BagSlot> bagSlotFromText(std::string_view text) {
+  if (text.empty()) return BagSlot();
+  if (auto item = decodeItem(text)) return BagSlot(*item);
+  return std::nullopt;
+}
+
+std::optional<WornSlot> wornSlotFromText(std::string_view text) {
+  if (text.empty()) return WornSlot();
+  if (text == EMPTY_WORN_TEXT) return WornSlot::empty();
+  if (auto item = decodeItem(text)) return WornSlot(*item);
+  return std::nullopt;
 }
 
 bool isWellFormedItem(std::string_view code) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/Item.h"
+
 namespace zxj {
 
 constexpr int ITEM_CODE_LENGTH = 69;
@@ -31,31 +33,37 @@ inline int16_t itemKind(std::string_view code) { return readField(code, KIND); }
 // negative, or the text is too short.
 bool writeField(std::string& code, ItemField f, long long value);
 
-// A bought book, iron or gem: kind, "000" (44..50) or "001" (51..57), 64 "0".
-std::string makeBoughtItem(int kind);
+// A field of an item by its place in the text; 0 for a place that is no
+// field.
+int readField(const Item& item, ItemField f);
+// Sets a field of an item. Refused (false, item untouched) when the number
+// is negative or needs more digits than the field's text holds.
+bool writeField(Item& item, ItemField f, long long value);
+
+// A bought book, iron or gem: level 1 for a gem, 0 for the others.
+Item makeBoughtItem(int kind);
 
 // True when `code` is a well-formed item text: 69 characters, a kind 1..57,
 // digits everywhere but the separators of equipment kinds (positions 19, 23,
 // …, 59 and 63), which books, iron and gems do not carry.
 bool isWellFormedItem(std::string_view code);
 
-// An item's fields as numbers. Equipment texts carry "-" before each bonus
-// group and before the codes; books, iron and gems carry "0" there.
-struct Item {
-  int kind = 0;  // 1..ITEM_KINDS
-  int element = 0, level = 0;
-  int gemKind1 = 0, gemKind2 = 0;
-  int valueA = 0, valueB = 0, durability = 0;
-  std::array<int, 5> attrBonus{};  // 体质 力量 耐力 敏捷 魔力
-  std::array<int, 6> gemBonus{};   // 速度 躲避 灵力 命中 伤害 气血
-  int skill = 0, effect = 0, status = 0;
-  bool operator==(const Item&) const = default;
-};
 // The item a well-formed text holds; nullopt for any other text (the empty
 // bag slot and the empty worn slot included).
 std::optional<Item> decodeItem(std::string_view code);
 // The 69-character text of an item; nullopt when the kind is none of the
 // catalogue's or a value is negative or does not fit its field.
 std::optional<std::string> encodeItem(const Item& item);
+
+// The texts of slots, as the save file and the replay driver's dumps carry
+// them: an empty bag or bench slot is "", an empty worn slot 69 "0", a worn
+// slot never filled "". nullopt for an item that has no text.
+extern const std::string EMPTY_WORN_TEXT;
+std::optional<std::string> bagSlotText(const BagSlot& slot);
+std::optional<std::string> wornSlotText(const WornSlot& slot);
+// The slot a text stands for; nullopt for a text that is neither an item
+// nor an empty slot's.
+std::optional<BagSlot> bagSlotFromText(std::string_view text);
+std::optional<WornSlot> wornSlotFromText(std::string_view text);
 
 }  // namespace zxj

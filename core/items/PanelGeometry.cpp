@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "items/ItemCatalogue.h"
-#include "items/ItemCode.h"
 
 namespace zxj {
 
@@ -26,7 +25,7 @@ int keepInside(int start, int size, int limit) { return std::max(0, std::min(sta
 
 }  // namespace
 
-PanelGeometry panelAt(int left, int top, const std::string& item) {
+PanelGeometry panelAt(int left, int top, const Item& item) {
   PanelGeometry g;
   g.background = {left, top, PANEL_WIDTH, PANEL_HEIGHT};
   g.icon = {left + ICON_LEFT, top + ICON_TOP, PANEL_ICON, PANEL_ICON};
@@ -40,11 +39,11 @@ PanelGeometry panelAt(int left, int top, const std::string& item) {
   // eight-character name fits.
   g.lines[10] = {left + MARGIN, g.lines[9].bottom(), PANEL_WIDTH - 2 * MARGIN, ROW};
   // Line 10, the maker, belongs to equipment only.
-  g.linesShown = isEquipmentKind(itemKind(item)) ? PANEL_LINES : PANEL_LINES - 1;
+  g.linesShown = isEquipmentKind(item.kind) ? PANEL_LINES : PANEL_LINES - 1;
   return g;
 }
 
-PanelGeometry panelGeometry(const PanelPress& p, const std::string& item) {
+PanelGeometry panelGeometry(const PanelPress& p, const Item& item) {
   const int left = p.picture.left + p.x + POINTER_GAP;
   const int top = p.bottomAtPointer ? p.picture.top + p.y - PANEL_HEIGHT : FIXED_TOP;
   return panelAt(keepInside(left, PANEL_WIDTH, p.clientWidth), keepInside(top, PANEL_HEIGHT, p.clientHeight), item);

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "state/Item.h"
+
 namespace zxj {
 
 struct Rect {
@@ -34,9 +36,9 @@ struct PanelGeometry {
 // The panel for `item` shown by press `p`: its left 150 twips right of the
 // pointer, its top 3000 or its bottom at the pointer; moved left or up just
 // enough to stay whole inside the client area.
-PanelGeometry panelGeometry(const PanelPress& p, const std::string& item);
+PanelGeometry panelGeometry(const PanelPress& p, const Item& item);
 
 // The same panel with its background's top left corner at (left, top).
-PanelGeometry panelAt(int left, int top, const std::string& item);
+PanelGeometry panelAt(int left, int top, const Item& item);
 
 }  // namespace zxj

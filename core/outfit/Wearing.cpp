@@ -3,7 +3,6 @@
 #include "character/Animation.h"
 #include "character/Stats.h"
 #include "items/ItemCatalogue.h"
-#include "items/ItemCode.h"
 
 namespace zxj {
 
@@ -14,17 +13,15 @@ ItemMove wearItem(GameState& s, int i) {
     out.message = "请更改属性后再穿装备！";
     return out;
   }
-  std::string* item = s.inventory.at(i);
-  if (!item || item->empty()) return out;
+  BagSlot* item = s.inventory.at(i);
+  if (!item || !*item) return out;
 
-  const int slot = equipmentSlotOf(itemKind(*item));
-  if (std::string* worn = s.equipment.at(slot)) {
-    if (*worn == EMPTY_EQUIPMENT) {
-      *worn = *item;
-      item->clear();
-    } else {
-      std::swap(*worn, *item);  // the old piece lands where the new one was
-    }
+  const int slot = equipmentSlotOf((*item)->kind);
+  if (WornSlot* worn = s.equipment.at(slot)) {
+    // The old piece, if any, lands where the new one was.
+    const BagSlot old = worn->takenOff();
+    *worn = **item;
+    *item = old;
     if (slot == WEAPON) out.animation = chooseAnimation(s, s.characterName + "1");
   }
   // Books, iron and gems move nothing but still refresh the window.
@@ -35,15 +32,15 @@ ItemMove wearItem(GameState& s, int i) {
 
 ItemMove takeOffItem(GameState& st, int j) {
   ItemMove out;
-  std::string* worn = st.equipment.at(j);
-  if (!worn || *worn == EMPTY_EQUIPMENT) return out;
+  WornSlot* worn = st.equipment.at(j);
+  if (!worn || worn->isEmpty()) return out;
   const int free = firstFreeSlot(st);
   if (free == 0) {
     out.message = "身上已经满了，无法卸下装备！";
     return out;
   }
-  st.inventory.set(free, *worn);
-  *worn = EMPTY_EQUIPMENT;
+  st.inventory.set(free, worn->takenOff());
+  *worn = WornSlot::empty();
   recomputeStats(st, st.sect);
   if (j == WEAPON) out.animation = chooseAnimation(st, st.characterName + "0");
   out.moved = true;

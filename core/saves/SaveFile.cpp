@@ -217,9 +217,17 @@ std::optional<std::string> composeSaveLine(const GameState& s) {
   std::string f4;
   for (int16_t v : {s.baseCon, s.baseMag, s.baseStr, s.baseEnd, s.baseAgi, s.freePoints}) f4 += zeroPad(v, 4);
   std::string f5;
-  for (const auto& e : s.equipment) f5 += e;
+  for (const auto& worn : s.equipment) {
+    auto text = wornSlotText(worn);
+    if (!text) return std::nullopt;
+    f5 += *text;
+  }
   std::string f6;
-  for (const auto& item : s.inventory) f6 += item.empty() ? EMPTY_BAG_CHUNK : item;
+  for (const auto& item : s.inventory) {
+    const std::optional<std::string> text = item ? encodeItem(*item) : EMPTY_BAG_CHUNK;
+    if (!text) return std::nullopt;
+    f6 += *text;
+  }
 
   std::string line = "+" + s.playerName + "+" + f2 + "+" + f3 + "+" + f4 + "+" + f5 + "+" + f6 + "+";
   // Whatever is written must read back as exactly these fields.
@@ -368,17 +376,21 @@ std::optional<SaveRecord> parseSaveLine(std::string_view masked) {
   r.freePoints = four(f4, 5);
 
   for (int i = 1; i <= EQUIPMENT_SLOTS; ++i) {
-    std::string item(f5.substr(static_cast<std::size_t>(i - 1) * ITEM_CODE_LENGTH, ITEM_CODE_LENGTH));
+    const std::string_view text = f5.substr(static_cast<std::size_t>(i - 1) * ITEM_CODE_LENGTH, ITEM_CODE_LENGTH);
+    auto worn = wornSlotFromText(text);
     // A worn item must be an item of the slot it is worn in.
-    if (item != EMPTY_EQUIPMENT && !(isWellFormedItem(item) && equipmentSlotOf(itemKind(item)) == i))
+    if (!worn || (worn->item() && equipmentSlotOf(worn->item()->kind) != i))
       return std::nullopt;
-    r.equipment.set(i, std::move(item));
+    r.equipment.set(i, *worn);
   }
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
-    std::string item(f6.substr(static_cast<std::size_t>(i - 1) * ITEM_CODE_LENGTH, ITEM_CODE_LENGTH));
-    if (item == EMPTY_BAG_CHUNK) item.clear();
-    else if (!isWellFormedItem(item)) return std::nullopt;
-    r.inventory.set(i, std::move(item));
+    const std::string_view text = f6.substr(static_cast<std::size_t>(i - 1) * ITEM_CODE_LENGTH, ITEM_CODE_LENGTH);
+    BagSlot item;
+    if (text != EMPTY_BAG_CHUNK) {
+      item = decodeItem(text);
+      if (!item) return std::nullopt;
+    }
+    r.inventory.set(i, item);
   }
   return r;
 }

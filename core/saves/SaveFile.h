@@ -54,7 +54,7 @@ std::size_t removeSaveLeftovers(const std::filesystem::path& dataDir);
 // The unmasked line of the stored fields; nullopt when some value cannot be
 // held by its field (a name the file cannot carry, a 16-bit value outside
 // 0..9999, money that is negative, fractional or longer than 12 digits, an
-// item text that is not a well-formed item of its slot, …), so nothing is
+// item whose numbers its text cannot hold or that is worn in another's slot, …), so nothing is
 // ever written that would read back differently.
 std::optional<std::string> composeSaveLine(const GameState& s);
 
@@ -101,8 +101,8 @@ struct SaveRecord {
   double money = 0;
   int16_t popularity = 0, stamina = 0, vitality = 0;
   int16_t baseCon = 0, baseMag = 0, baseStr = 0, baseEnd = 0, baseAgi = 0, freePoints = 0;
-  Slots<std::string, EQUIPMENT_SLOTS> equipment;
-  Slots<std::string, INVENTORY_SLOTS> inventory;
+  Slots<WornSlot, EQUIPMENT_SLOTS> equipment;
+  Slots<BagSlot, INVENTORY_SLOTS> inventory;
 };
 
 // Unmasks and reads a whole line; nullopt at the first fault anywhere. The

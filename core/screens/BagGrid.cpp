@@ -2,7 +2,6 @@
 
 #include "items/Inventory.h"
 #include "items/ItemCatalogue.h"
-#include "items/ItemCode.h"
 
 namespace zxj {
 
@@ -20,8 +19,8 @@ void addBagGrid(Screen& s, const BagLayout& layout) {
 void showBag(Screen& s, const GameState& st) {
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
     if (Control* c = s.find(SharedControl::Bag, i)) {
-      const std::string& item = st.inventory.get(i, "");
-      c->picture = item.empty() ? Picture::emptySlot() : Picture::item(itemKind(item));
+      const BagSlot item = st.inventory.get(i, BagSlot());
+      c->picture = item ? Picture::item(item->kind) : Picture::emptySlot();
     }
   }
 }

@@ -5,7 +5,6 @@
 #include "crafting/Inlay.h"
 #include "crafting/Synthesis.h"
 #include "items/ItemCatalogue.h"
-#include "items/ItemCode.h"
 #include "screens/BagGrid.h"
 #include "screens/Colours.h"
 #include "screens/ItemPanel.h"
@@ -135,12 +134,12 @@ Requests BenchScreen::close(Context& g) {
 void BenchScreen::sync(Context& g) {
   BagScreen::sync(g);
   // Each bench slot shows its item's icon, or nothing while empty.
-  const std::string* items[] = {&g.state().benchSlot1, &g.state().benchSlot2};
+  const BagSlot* items[] = {&g.state().benchSlot1, &g.state().benchSlot2};
   for (int n = 1; n <= 2; ++n) {
     Control& c = at(n == 1 ? C::Slot1 : C::Slot2);
-    const std::string& item = *items[n - 1];
-    c.visible = !item.empty();
-    if (c.visible) c.picture = Picture::item(itemKind(item));
+    const BagSlot& item = *items[n - 1];
+    c.visible = item.has_value();
+    if (item) c.picture = Picture::item(item->kind);
   }
 }
 

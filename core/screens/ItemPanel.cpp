@@ -21,13 +21,16 @@ bool isPanelControl(const Control& c) {
 
 Control* line(Screen& s, int i) { return s.find(SharedControl::PanelLine, i); }
 
-const std::string* describedItem(const GameState& st, PanelVariant v, int slot) {
+// The item a press describes; a worn slot never filled describes an item
+// of kind 0.
+std::optional<Item> describedItem(const GameState& st, PanelVariant v, int slot) {
   if (v == PanelVariant::MainEquipment) {
-    const std::string* item = st.equipment.at(slot);
-    return item && *item != EMPTY_EQUIPMENT ? item : nullptr;
+    const WornSlot* worn = st.equipment.at(slot);
+    if (!worn || worn->isEmpty()) return std::nullopt;
+    return worn->contents();
   }
-  const std::string* item = st.inventory.at(slot);
-  return item && !item->empty() ? item : nullptr;
+  const BagSlot* item = st.inventory.at(slot);
+  return item ? *item : std::nullopt;
 }
 
 SharedControl pictureOf(PanelVariant v) {
@@ -65,7 +68,7 @@ void addDescriptionPanel(Screen& s) {
     std::stable_partition(cs.begin(), cs.end(), [](const Control& c) { return !isPanelControl(c); });
     return;
   }
-  const PanelGeometry rest = panelAt(REST_LEFT, REST_TOP, "");
+  const PanelGeometry rest = panelAt(REST_LEFT, REST_TOP, Item{});
   Control back = makePicture("backpic", -1, Picture::panel(), 0, 0, 0, 0);
   back.visible = false;
   place(back, rest.background);
@@ -88,7 +91,7 @@ void addDescriptionPanel(Screen& s) {
 }
 
 void pressItem(Context& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e) {
-  const std::string* item = describedItem(g.state(), v, slot);
+  const std::optional<Item> item = describedItem(g.state(), v, slot);
   if (!item) return;
   const Control* pic = s.find(pictureOf(v), slot);
   if (!pic || !s.find(SharedControl::PanelBack)) return;
@@ -109,14 +112,13 @@ void pressItem(Context& g, Screen& s, PanelVariant v, int slot, const MouseEvent
 void releaseItem(Screen& s) { setPanelVisible(s, false, 0); }
 
 void showItemDescription(Context& g, Screen& s, PanelVariant v, int slot) {
-  const std::string* found = describedItem(g.state(), v, slot);
+  const std::optional<Item> item = describedItem(g.state(), v, slot);
   const Control* back = s.find(SharedControl::PanelBack);
   Control* icon = s.find(SharedControl::PanelIcon);
-  if (!found || !back || !icon) return;
-  const std::string item = *found;
-  placePanel(s, panelAt(back->left, back->top, item));
+  if (!item || !back || !icon) return;
+  placePanel(s, panelAt(back->left, back->top, *item));
   if (const Control* pic = s.find(pictureOf(v), slot)) icon->picture = pic->picture;
-  const PanelTexts texts = describeItem(item, v == PanelVariant::Shop, mainTexts(g.state()).yx_name);
+  const PanelTexts texts = describeItem(*item, v == PanelVariant::Shop, mainTexts(g.state()).yx_name);
   for (int i = 0; i < PANEL_LINES; ++i)
     if (Control* c = line(s, i); c && texts[static_cast<std::size_t>(i)]) c->text = *texts[static_cast<std::size_t>(i)];
 }

@@ -4,7 +4,6 @@
 #include "character/Regeneration.h"
 #include "items/Inventory.h"
 #include "items/ItemCatalogue.h"
-#include "items/ItemCode.h"
 #include "screens/BagGrid.h"
 #include "screens/Colours.h"
 #include "screens/MainTexts.h"
@@ -250,9 +249,9 @@ void MainScreen::sync(Context& g) {
   showBag(*this, g.state());
   for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
     Control& c = at(SharedControl::Worn, j);
-    const std::string& item = g.state().equipment.get(j, EMPTY_EQUIPMENT);
-    c.visible = item != EMPTY_EQUIPMENT;
-    if (c.visible) c.picture = Picture::item(itemKind(item));
+    const WornSlot worn = g.state().equipment.get(j, WornSlot::empty());
+    c.visible = !worn.isEmpty();
+    if (c.visible) c.picture = Picture::item(worn.contents().kind);
   }
 }
 

@@ -2,17 +2,15 @@
 
 namespace zxj {
 
-const std::string EMPTY_EQUIPMENT = repeatText("0", 69);
-
 bool anythingWorn(const GameState& s) {
   for (const auto& e : s.equipment)
-    if (e != EMPTY_EQUIPMENT) return true;
+    if (!e.isEmpty()) return true;
   return false;
 }
 
 int firstFreeSlot(const GameState& s) {
   for (int i = 1; i <= INVENTORY_SLOTS; ++i)
-    if (s.inventory.get(i, "x").empty()) return i;
+    if (const BagSlot* b = s.inventory.at(i); b && !*b) return i;
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "state/Catalogues.h"
+#include "state/Item.h"
 #include "state/Text.h"
 
 namespace zxj {
@@ -43,9 +44,6 @@ class Slots {
  private:
   std::array<T, N> items_{};
 };
-
-// 69 "0": the text of an empty equipment slot.
-extern const std::string EMPTY_EQUIPMENT;
 
 constexpr int INVENTORY_SLOTS = 24;
 constexpr int EQUIPMENT_SLOTS = 6;
@@ -86,12 +84,12 @@ struct GameState {
   int16_t stamina = 0;
   int16_t baseCon = 0, baseMag = 0, baseStr = 0, baseEnd = 0, baseAgi = 0;
   int16_t freePoints = 0;
-  Slots<std::string, INVENTORY_SLOTS> inventory;
-  Slots<std::string, EQUIPMENT_SLOTS> equipment;
+  Slots<BagSlot, INVENTORY_SLOTS> inventory;
+  Slots<WornSlot, EQUIPMENT_SLOTS> equipment;
   int16_t selectedSlot = 0;
   int16_t selectedShopItem = 0;
   Slots<double, SHOP_ENTRIES> shopPrices;
-  std::string benchSlot1, benchSlot2;
+  BagSlot benchSlot1, benchSlot2;
   int16_t saveSlot = 0, loadSlot = 0;
   std::string animationCode;
 
@@ -123,7 +121,7 @@ struct GameState {
   bool operator==(const GameState&) const = default;
 };
 
-// True when some equipment slot differs from EMPTY_EQUIPMENT.
+// True when some worn slot is not empty.
 bool anythingWorn(const GameState& s);
 // First empty bag slot 1..24, or 0 when the bag is full.
 int firstFreeSlot(const GameState& s);

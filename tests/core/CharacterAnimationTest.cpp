@@ -36,7 +36,7 @@ TEST(CharacterAnimation, ChooseAnimationTable) {
     SCOPED_TRACE(std::string(c.text) + " kind " + std::to_string(c.weaponKind));
     GameState s;
     s.animationCode = "x";
-    s.equipment.fill(EMPTY_EQUIPMENT);
+    s.equipment.fill(WornSlot::empty());
     if (c.weaponKind) s.equipment.set(3, weaponOfKind(c.weaponKind));
     const auto path = chooseAnimation(s, c.text);
     if (*c.path) {
@@ -56,7 +56,7 @@ TEST(CharacterAnimation, EachCharactersSixWeapons) {
     ASSERT_EQ(name, CHARACTER_WEAPONS[static_cast<std::size_t>(p - 1)].character);
     for (int d = 1; d <= 6; ++d) {
       GameState s;
-      s.equipment.fill(EMPTY_EQUIPMENT);
+      s.equipment.fill(WornSlot::empty());
       s.equipment.set(3, weaponOfKind(CHARACTER_WEAPONS[static_cast<std::size_t>(p - 1)].kinds[static_cast<std::size_t>(d - 1)]));
       const auto path = chooseAnimation(s, name + "1");
       EXPECT_EQ(s.animationCode, std::to_string(d)) << name << " digit " << d;

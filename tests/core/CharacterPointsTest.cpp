@@ -206,7 +206,7 @@ TEST_F(CharacterPoints, TakingTheItemOffLiftsTheRefusal) {
   t.state().equipment.set(3, weaponOfKind(16));
   t.click("main", "point1", 1);
   EXPECT_EQ(label(1), "165");
-  t.state().equipment.set(3, EMPTY_EQUIPMENT);
+  t.state().equipment.set(3, WornSlot::empty());
   t.click("main", "point1", 1);
   EXPECT_EQ(label(1), "166");
 }

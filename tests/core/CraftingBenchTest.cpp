@@ -13,29 +13,29 @@ class BenchScreenTest : public BenchTest {
  protected:
   void SetUp() override {
     BenchTest::SetUp();
-    s.inventory.set(2, bookText(44));
-    s.inventory.set(5, ironText());
-    s.inventory.set(7, gemText(7, 1));
+    s.inventory.set(2, bookItem(44));
+    s.inventory.set(5, ironItem());
+    s.inventory.set(7, gemItem(7, 1));
     g.refresh();
   }
 };
 
 TEST_F(BenchScreenTest, OpeningEmptiesTheBenchAndTakesOverInput) {
-  s.benchSlot1 = bookText(45);
-  s.benchSlot2 = ironText();
+  s.benchSlot1 = bookItem(45);
+  s.benchSlot2 = ironItem();
   t.control("hecheng", "hc_ms").text = "打造成功！";
   click("playergoods", 2);
   ASSERT_EQ(s.selectedSlot, 2);
   ASSERT_EQ(t.click("hecheng", "Image1"), "");
-  s.inventory.fill("");
-  s.inventory.set(3, gemText(1, 2));
-  s.benchSlot1 = bookText(46);  // left behind by anything but the bench
+  s.inventory.fill(BagSlot());
+  s.inventory.set(3, gemItem(1, 2));
+  s.benchSlot1 = bookItem(46);  // left behind by anything but the bench
   s.selectedSlot = 3;
 
   ASSERT_EQ(t.click("main", "make"), "");
   const Screen& b = *g.screen("hecheng");
-  EXPECT_TRUE(s.benchSlot1.empty());
-  EXPECT_TRUE(s.benchSlot2.empty());
+  EXPECT_TRUE(!s.benchSlot1.has_value());
+  EXPECT_TRUE(!s.benchSlot2.has_value());
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
   EXPECT_FALSE(t.control("hecheng", "hcgood2").visible);
   EXPECT_EQ(message(), "");
@@ -49,22 +49,22 @@ TEST_F(BenchScreenTest, OpeningEmptiesTheBenchAndTakesOverInput) {
 
 TEST_F(BenchScreenTest, ThreeDoubleClicksFillSlotOneThenTwoThenOnlyClearTheMessage) {
   dblclick(2);
-  EXPECT_EQ(s.benchSlot1, bookText(44));
+  EXPECT_EQ(s.benchSlot1, bookItem(44));
   EXPECT_EQ(t.control("hecheng", "hcgood1").picture, Picture::item(44));
   EXPECT_TRUE(t.control("hecheng", "hcgood1").visible);
-  EXPECT_TRUE(s.inventory.get(2, "x").empty());
+  EXPECT_TRUE(!s.inventory.get(2, BagSlot()).has_value());
   EXPECT_EQ(t.control("hecheng", "playergoods", 2).picture, Picture::emptySlot());
 
   dblclick(5);
-  EXPECT_EQ(s.benchSlot2, ironText());
+  EXPECT_EQ(s.benchSlot2, ironItem());
   EXPECT_EQ(t.control("hecheng", "hcgood2").picture, Picture::item(50));
 
   t.control("hecheng", "hc_ms").text = "材料不全！";
   dblclick(7);
   EXPECT_EQ(message(), "");
-  EXPECT_EQ(s.inventory.get(7, ""), gemText(7, 1));
-  EXPECT_EQ(s.benchSlot1, bookText(44));
-  EXPECT_EQ(s.benchSlot2, ironText());
+  EXPECT_EQ(s.inventory.get(7, BagSlot()), gemItem(7, 1));
+  EXPECT_EQ(s.benchSlot1, bookItem(44));
+  EXPECT_EQ(s.benchSlot2, ironItem());
 }
 
 TEST_F(BenchScreenTest, DoubleClickOnAnEmptySlotOnlyClearsTheMessage) {
@@ -83,13 +83,13 @@ TEST_F(BenchScreenTest, ReturningSlotOneLetsTheNextItemTakeSlotOne) {
   EXPECT_EQ(click("hcgood1"), "");
   EXPECT_EQ(message(), "");
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
-  EXPECT_EQ(s.inventory.get(1, ""), bookText(44));  // the first free slot, not where it came from
+  EXPECT_EQ(s.inventory.get(1, BagSlot()), bookItem(44));  // the first free slot, not where it came from
   EXPECT_EQ(t.control("hecheng", "playergoods", 1).picture, Picture::item(44));
-  EXPECT_TRUE(s.benchSlot1.empty());
+  EXPECT_TRUE(!s.benchSlot1.has_value());
 
   dblclick(7);
-  EXPECT_EQ(s.benchSlot1, gemText(7, 1));
-  EXPECT_EQ(s.benchSlot2, ironText());
+  EXPECT_EQ(s.benchSlot1, gemItem(7, 1));
+  EXPECT_EQ(s.benchSlot2, ironItem());
   EXPECT_EQ(t.control("hecheng", "hcgood1").picture, Picture::item(57));
 }
 
@@ -113,12 +113,12 @@ TEST_P(BenchClosing, ClosingPutsBothItemsIntoTheFirstFreeSlotsSlotOneFirst) {
   GetParam().close(t);
   EXPECT_FALSE(g.screen("hecheng")->visible);
   EXPECT_TRUE(g.acceptsInput("main"));
-  EXPECT_EQ(s.inventory.get(1, ""), ironText());
-  EXPECT_EQ(s.inventory.get(2, ""), bookText(44));
-  EXPECT_EQ(s.inventory.get(7, ""), gemText(7, 1));
+  EXPECT_EQ(s.inventory.get(1, BagSlot()), ironItem());
+  EXPECT_EQ(s.inventory.get(2, BagSlot()), bookItem(44));
+  EXPECT_EQ(s.inventory.get(7, BagSlot()), gemItem(7, 1));
   EXPECT_EQ(itemsInBag(), 3);
-  EXPECT_TRUE(s.benchSlot1.empty());
-  EXPECT_TRUE(s.benchSlot2.empty());
+  EXPECT_TRUE(!s.benchSlot1.has_value());
+  EXPECT_TRUE(!s.benchSlot2.has_value());
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
   EXPECT_FALSE(t.control("hecheng", "hcgood2").visible);
   EXPECT_EQ(t.control("hecheng", "playergoods", 1).picture, Picture::item(50));
@@ -127,7 +127,7 @@ TEST_P(BenchClosing, ClosingPutsBothItemsIntoTheFirstFreeSlotsSlotOneFirst) {
 TEST_P(BenchClosing, ClosingWithOneOrNoItemIsHarmless) {
   dblclick(7);
   GetParam().close(t);
-  EXPECT_EQ(s.inventory.get(1, ""), gemText(7, 1));
+  EXPECT_EQ(s.inventory.get(1, BagSlot()), gemItem(7, 1));
   EXPECT_EQ(itemsInBag(), 3);
   g.open(Route::Bench);
   GetParam().close(t);
@@ -148,7 +148,7 @@ TEST_F(BenchScreenTest, OtherButtonsOnTheBackgroundDoNotClose) {
   t.press("hecheng", BACKGROUND, -1, 10, 10, MouseButton::Left);
   t.click("hecheng", BACKGROUND);
   EXPECT_TRUE(g.screen("hecheng")->visible);
-  EXPECT_EQ(s.benchSlot1, bookText(44));
+  EXPECT_EQ(s.benchSlot1, bookItem(44));
 }
 
 TEST_F(BenchScreenTest, ReopeningShowsAnEmptyBenchAndMessage) {
@@ -159,7 +159,7 @@ TEST_F(BenchScreenTest, ReopeningShowsAnEmptyBenchAndMessage) {
   g.open(Route::Bench);
   EXPECT_EQ(message(), "");
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
-  EXPECT_EQ(s.inventory.get(1, ""), bookText(44));
+  EXPECT_EQ(s.inventory.get(1, BagSlot()), bookItem(44));
 }
 
 struct AdornedCase {
@@ -177,14 +177,14 @@ TEST_F(BenchTest, PlacingAnAdornedItemNamesItsGems) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     g.open(Route::Bench);
-    s.inventory.set(4, equipmentText(16, 1, 2, c.gem1, c.gem2, 561, 483));
-    s.inventory.set(6, gemText(3, 4));
+    s.inventory.set(4, equipmentItem(16, 1, 2, c.gem1, c.gem2, 561, 483));
+    s.inventory.set(6, gemItem(3, 4));
     dblclick(6);  // a gem says nothing
     EXPECT_EQ(message(), "");
     dblclick(4);
     EXPECT_EQ(message(), c.expected);
     click("Image1");
-    s.inventory.fill("");
+    s.inventory.fill(BagSlot());
   }
 }
 
@@ -201,7 +201,7 @@ TEST_F(BenchScreenTest, ClickSelectsAndDiscardEmptiesTheSelectedSlot) {
   EXPECT_EQ(s.selectedSlot, 7);
   EXPECT_TRUE(t.control("hecheng", "Line1").visible);
   EXPECT_EQ(click("throw"), "");
-  EXPECT_TRUE(s.inventory.get(7, "x").empty());
+  EXPECT_TRUE(!s.inventory.get(7, BagSlot()).has_value());
   EXPECT_EQ(t.control("hecheng", "playergoods", 7).picture, Picture::emptySlot());
 }
 
@@ -212,11 +212,11 @@ TEST_F(BenchScreenTest, PlacingTheSelectedItemClearsTheSelection) {
   EXPECT_EQ(s.selectedSlot, 0);
   EXPECT_FALSE(t.control("hecheng", "Line1").visible);
   click("hcgood1");  // back into slot 1
-  s.inventory.set(2, gemText(5, 3));
+  s.inventory.set(2, gemItem(5, 3));
   g.refresh();
   click("throw");
-  EXPECT_EQ(s.inventory.get(2, ""), gemText(5, 3));
-  EXPECT_EQ(s.inventory.get(1, ""), bookText(44));
+  EXPECT_EQ(s.inventory.get(2, BagSlot()), gemItem(5, 3));
+  EXPECT_EQ(s.inventory.get(1, BagSlot()), bookItem(44));
 }
 
 TEST_F(BenchScreenTest, PlacingAnotherItemKeepsTheSelectionButHidesTheFrame) {

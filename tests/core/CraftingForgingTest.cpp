@@ -85,10 +85,10 @@ void PrintTo(const ForgeCase& c, std::ostream* os) { *os << c.name; }
 
 // A smith with a gem in bag slot 1 and the materials on the bench.
 GameState smith(const ForgeCase& c) {
-  GameState s = c.ironFirst ? benchState(ironText(), bookText(c.book)) : benchState(bookText(c.book), ironText());
+  GameState s = c.ironFirst ? benchState(ironItem(), bookItem(c.book)) : benchState(bookItem(c.book), ironItem());
   s.characterName = c.character;
   s.gender = c.gender;
-  s.inventory.set(1, gemText(2, 1));
+  s.inventory.set(1, gemItem(2, 1));
   return s;
 }
 
@@ -105,12 +105,12 @@ TEST_P(Forging, GivenDrawsMakeTheExactText) {
   EXPECT_EQ(forgeItem(s, random), "打造成功！");
   EXPECT_EQ(random.pending(), 0u) << "every draw taken, no more";
   ASSERT_EQ(c.expected.size(), 69u);
-  EXPECT_EQ(s.inventory.get(2, ""), c.expected);
-  EXPECT_TRUE(isWellFormedItem(s.inventory.get(2, "")));
+  EXPECT_EQ(bagText(s.inventory.get(2, BagSlot())), c.expected);
+  EXPECT_TRUE(isWellFormedItem(bagText(s.inventory.get(2, BagSlot()))));
   EXPECT_EQ(s.stamina, 180);
   EXPECT_EQ(s.vitality, 150);
-  EXPECT_TRUE(s.benchSlot1.empty());
-  EXPECT_TRUE(s.benchSlot2.empty());
+  EXPECT_TRUE(!s.benchSlot1.has_value());
+  EXPECT_TRUE(!s.benchSlot2.has_value());
 }
 
 // The screen: the materials laid from the bag, the message, the emptied
@@ -118,15 +118,15 @@ TEST_P(Forging, GivenDrawsMakeTheExactText) {
 TEST_F(BenchTest, ForgingShowsTheNewItem) {
   const ForgeCase& c = FORGINGS[0];
   s.characterName = c.character;
-  s.inventory.set(1, gemText(2, 1));
-  s.inventory.set(3, bookText(c.book));
-  s.inventory.set(4, ironText());
+  s.inventory.set(1, gemItem(2, 1));
+  s.inventory.set(3, bookItem(c.book));
+  s.inventory.set(4, ironItem());
   dblclick(3);
   dblclick(4);
   for (double r : c.draws) t.random.push(r);
   EXPECT_EQ(click("makegoods"), "");
   // The first free slot, not where the materials lay.
-  EXPECT_EQ(s.inventory.get(2, ""), c.expected);
+  EXPECT_EQ(bagText(s.inventory.get(2, BagSlot())), c.expected);
   EXPECT_EQ(itemsInBag(), 2);
   EXPECT_EQ(message(), "打造成功！");
   EXPECT_EQ(mainTexts(s).yx_tl, "180/1465");
@@ -141,21 +141,21 @@ INSTANTIATE_TEST_SUITE_P(Table, Forging, ::testing::ValuesIn(FORGINGS),
 
 struct Refusal {
   const char* name;
-  std::string one, two;
+  BagSlot one, two;
   int stamina;
   const char* message;
 };
 
 const Refusal REFUSALS[] = {
-    {"NothingOnSlotOne", "", ironText(), 200, "材料不全！"},
-    {"NothingOnSlotTwo", bookText(44), "", 200, "材料不全！"},
-    {"BenchEmpty", "", "", 200, "材料不全！"},
-    {"TwoBooks", bookText(44), bookText(45), 200, "这样不能打造的哦！"},
-    {"TwoIrons", ironText(), ironText(), 200, "这样不能打造的哦！"},
-    {"GemAndIron", gemText(1, 1), ironText(), 200, "这样不能打造的哦！"},
-    {"BookAndWeapon", bookText(44), equipmentText(16, 1, 0, 0, 0, 561, 483), 200, "这样不能打造的哦！"},
-    {"Tired", bookText(44), ironText(), 19, "体力不支，无法打造！"},
-    {"TiredIronFirst", ironText(), bookText(49), 0, "体力不支，无法打造！"},
+    {"NothingOnSlotOne", {}, ironItem(), 200, "材料不全！"},
+    {"NothingOnSlotTwo", bookItem(44), {}, 200, "材料不全！"},
+    {"BenchEmpty", {}, {}, 200, "材料不全！"},
+    {"TwoBooks", bookItem(44), bookItem(45), 200, "这样不能打造的哦！"},
+    {"TwoIrons", ironItem(), ironItem(), 200, "这样不能打造的哦！"},
+    {"GemAndIron", gemItem(1, 1), ironItem(), 200, "这样不能打造的哦！"},
+    {"BookAndWeapon", bookItem(44), equipmentItem(16, 1, 0, 0, 0, 561, 483), 200, "这样不能打造的哦！"},
+    {"Tired", bookItem(44), ironItem(), 19, "体力不支，无法打造！"},
+    {"TiredIronFirst", ironItem(), bookItem(49), 0, "体力不支，无法打造！"},
 };
 
 void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
@@ -167,7 +167,7 @@ TEST_P(ForgingRefused, OnlyTheMessageChanges) {
   const Refusal& c = GetParam();
   GameState s = smith(FORGINGS[0]);
   s.stamina = static_cast<int16_t>(c.stamina);
-  s.inventory.set(9, gemText(4, 2));
+  s.inventory.set(9, gemItem(4, 2));
   s.benchSlot1 = c.one;
   s.benchSlot2 = c.two;
   const GameState before = s;
@@ -192,12 +192,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ForgingRefused, ::testing::ValuesIn(REFUSALS),
 
 TEST_F(BenchTest, ForgingWithExactlyTwentyStaminaLeavesNone) {
   s.stamina = 20;
-  lay(bookText(48), ironText());
+  lay(bookItem(48), ironItem());
   click("makegoods");
   EXPECT_EQ(message(), "打造成功！");
   EXPECT_EQ(s.stamina, 0);
   EXPECT_EQ(mainTexts(s).yx_tl, "0/1465");
-  EXPECT_EQ(itemKind(s.inventory.get(1, "")), 43);
+  EXPECT_EQ(kindOf(s.inventory.get(1, BagSlot())), 43);
 }
 
 TEST_F(BenchTest, GroupLettersFollowTheBookKind) {
@@ -205,11 +205,11 @@ TEST_F(BenchTest, GroupLettersFollowTheBookKind) {
   const std::map<int, int> kindOfBook = {{44, 13}, {45, 37}, {46, 39}, {47, 40}, {48, 43}, {49, 42}};
   for (auto [book, kind] : kindOfBook) {
     SCOPED_TRACE(book);
-    s.inventory.fill("");
-    lay(ironText(), bookText(book));
+    s.inventory.fill(BagSlot());
+    lay(ironItem(), bookItem(book));
     t.draws({0.0, 0.99, 0.0});  // 剑侠客's sixth weapon is 13 斩妖泣血
     click("makegoods");
-    EXPECT_EQ(itemKind(s.inventory.get(1, "")), kind);
+    EXPECT_EQ(kindOf(s.inventory.get(1, BagSlot())), kind);
   }
 }
 
@@ -220,9 +220,9 @@ TEST(Forging, EveryCharacterForgesOnlyItsOwnSixWeapons) {
     for (int k = 0; k < 6; ++k) {
       ScriptedRandom r;
       for (double v : {0.5, (k + 0.5) / 6, 0.0}) r.push(v);
-      auto item = forgedItemText(r, "武", name, "b");
+      auto item = forgedItem(r, "武", name, "b");
       ASSERT_TRUE(item);
-      seen.insert(itemKind(*item));
+      seen.insert(item->kind);
     }
     EXPECT_EQ(seen, std::set<int>(kinds.begin(), kinds.end()));
     // The choices are the kinds as two digits each, in the table's order.
@@ -234,7 +234,7 @@ TEST(Forging, EveryCharacterForgesOnlyItsOwnSixWeapons) {
 
 TEST_F(BenchTest, ACharacterWithoutWeaponsCannotForgeFromAWeaponBook) {
   s.characterName = "无名氏";
-  lay(bookText(44), ironText());
+  lay(bookItem(44), ironItem());
   const GameState before = s;
   click("makegoods");
   EXPECT_EQ(message(), "这样不能打造的哦！");
@@ -256,15 +256,16 @@ TEST(ForgingShares, ManyForgingsKeepTheirShapes) {
     int plain = 0, fury = 0;
     std::set<int> kinds;
     for (int i = 0; i < runs; ++i) {
-      const auto item = forgedItemText(r, letter, "剑侠客", i % 2 ? "g" : "b");
+      const auto item = forgedItem(r, letter, "剑侠客", i % 2 ? "g" : "b");
       ASSERT_TRUE(item);
-      ASSERT_TRUE(isWellFormedItem(*item)) << *item;
-      kinds.insert(itemKind(*item));
-      if (item->substr(7) == plainOf.at(letter)) ++plain;
+      const std::string text = itemText(*item);
+      ASSERT_TRUE(isWellFormedItem(text)) << text;
+      kinds.insert(item->kind);
+      if (text.substr(7) == plainOf.at(letter)) ++plain;
       const int element = readField(*item, ELEMENT);
       if (letter == "链") EXPECT_EQ(element, 0);
       else ASSERT_TRUE(element >= 1 && element <= 5);
-      if (letter == "武") ASSERT_EQ(readField(*item, STATUS), 0) << *item;
+      if (letter == "武") ASSERT_EQ(readField(*item, STATUS), 0) << text;
       ASSERT_LE(readField(*item, SKILL), 20);
       ASSERT_LE(readField(*item, STATUS), 11);
       const int effect = readField(*item, EFFECT);
@@ -292,16 +293,16 @@ TEST(ForgingShares, ManyForgingsKeepTheirShapes) {
 TEST_F(BenchTest, ForgingThroughTheBenchUsesTheGamesGenerator) {
   t.random.seed(99);
   for (int i = 0; i < 40; ++i) {
-    s.inventory.fill("");
+    s.inventory.fill(BagSlot());
     s.stamina = 200;
-    s.inventory.set(1, bookText(44 + i % 6));
-    s.inventory.set(2, ironText());
+    s.inventory.set(1, bookItem(44 + i % 6));
+    s.inventory.set(2, ironItem());
     dblclick(1);
     dblclick(2);
     click("makegoods");
     ASSERT_EQ(message(), "打造成功！");
     ASSERT_EQ(itemsInBag(), 1);
-    ASSERT_TRUE(isWellFormedItem(s.inventory.get(1, ""))) << s.inventory.get(1, "");
+    ASSERT_TRUE(isWellFormedItem(bagText(s.inventory.get(1, BagSlot())))) << bagText(s.inventory.get(1, BagSlot()));
   }
 }
 

@@ -11,48 +11,48 @@ namespace {
 class Inlay : public BenchTest {
  protected:
   // Lays the gem first and the item second, as a player may, and inlays.
-  void inlay(const std::string& item, const std::string& gem) {
+  void inlay(const std::string& item, const Item& gem) {
     s.inventory.set(10, gem);
-    s.inventory.set(11, item);
+    s.inventory.set(11, itemOf(item));
     dblclick(10);
     dblclick(11);
     click("addstonegoods");
   }
   std::string resultAndClear() {
-    std::string r = s.inventory.get(1, "");
-    s.inventory.set(1, "");
+    std::string r = bagText(s.inventory.get(1, BagSlot()));
+    s.inventory.set(1, BagSlot());
     return r;
   }
 };
 
 // The rule on a bench laid gem first, item second, as a player may.
-BenchMessage inlayOnBench(GameState& s, const std::string& item, const std::string& gem) {
+BenchMessage inlayOnBench(GameState& s, const Item& item, const Item& gem) {
   s = benchState(gem, item);
   return inlayGem(s);
 }
 
 TEST_F(Inlay, TwoGemKindsThenTheThirdRefusedAndTheFirstAgain) {
   const std::string tail = "500-012-000-007-000-000" + zeroGroups(6) + "-030500";
-  inlay("1620000" "05610483" + tail, gemText(7, 1));
+  inlay("1620000" "05610483" + tail, gemItem(7, 1));
   std::string w = resultAndClear();
   EXPECT_EQ(w, "1620170" "05610491" + tail);
-  EXPECT_TRUE(s.benchSlot1.empty() && s.benchSlot2.empty());
+  EXPECT_TRUE(!s.benchSlot1.has_value() && !s.benchSlot2.has_value());
   EXPECT_FALSE(t.control("hecheng", "hcgood1").visible);
 
-  inlay(w, gemText(6, 2));
+  inlay(w, gemItem(6, 2));
   w = resultAndClear();
   EXPECT_EQ(w, "1620276" "05860491" + tail);
   EXPECT_EQ(message(), "该武器装备已经打了:太阳石     ") << "success writes nothing";
 
-  inlay(w, gemText(5, 3));
+  inlay(w, gemItem(5, 3));
   EXPECT_EQ(message(), "武器装备上只能镶嵌两种石头！");
-  EXPECT_EQ(s.benchSlot1, w);
-  EXPECT_EQ(s.benchSlot2, gemText(5, 3));
+  EXPECT_EQ(bagText(s.benchSlot1), w);
+  EXPECT_EQ(s.benchSlot2, gemItem(5, 3));
   click("Image1");
   g.open(Route::Bench);
-  s.inventory.fill("");
+  s.inventory.fill(BagSlot());
 
-  inlay(w, gemText(7, 3));
+  inlay(w, gemItem(7, 3));
   w = resultAndClear();
   EXPECT_EQ(w, "1620376" "05860499" + tail);
   EXPECT_EQ(s.stamina, 200);
@@ -60,12 +60,12 @@ TEST_F(Inlay, TwoGemKindsThenTheThirdRefusedAndTheFirstAgain) {
 }
 
 TEST_F(Inlay, TheExchangeStaysWhenACheckRefuses) {
-  const std::string weapon = equipmentText(16, 3, 5, 7, 0, 561, 523);
-  lay(gemText(7, 1), weapon);
+  const Item weapon = equipmentItem(16, 3, 5, 7, 0, 561, 523);
+  lay(gemItem(7, 1), weapon);
   click("addstonegoods");
   EXPECT_EQ(message(), "宝石等级应大于武器或装备的锻炼等级！");
   EXPECT_EQ(s.benchSlot1, weapon);
-  EXPECT_EQ(s.benchSlot2, gemText(7, 1));
+  EXPECT_EQ(s.benchSlot2, gemItem(7, 1));
   EXPECT_EQ(t.control("hecheng", "hcgood1").picture, Picture::item(16));
   EXPECT_EQ(t.control("hecheng", "hcgood2").picture, Picture::item(57));
 }
@@ -88,17 +88,18 @@ TEST(InlayRule, EachAcceptedGemLandsInItsField) {
   };
   for (const auto& l : landings) {
     SCOPED_TRACE(std::to_string(l.kind) + " takes " + std::to_string(l.digit));
-    const std::string item = equipmentText(l.kind, l.kind == 42 ? 0 : 4, 0, 0, 0, 246, 84, "120311");
+    const Item item = equipmentItem(l.kind, l.kind == 42 ? 0 : 4, 0, 0, 0, 246, 84, "120311");
+    const std::string before = itemText(item);
     GameState s;
-    inlayOnBench(s, item, gemText(l.digit, 1));
-    const std::string after = s.inventory.get(1, "");
+    inlayOnBench(s, item, gemItem(l.digit, 1));
+    const std::string after = bagText(s.inventory.get(1, BagSlot()));
     ASSERT_TRUE(isWellFormedItem(after)) << after;
     EXPECT_EQ(readField(after, LEVEL), 1);
     EXPECT_EQ(readField(after, GEM_KIND1), l.digit);
     EXPECT_EQ(readField(after, l.field), readField(item, l.field) + l.amount);
     std::set<int> changed;
     for (int p = 1; p <= 69; ++p)
-      if (after[p - 1] != item[p - 1]) changed.insert(p);
+      if (after[p - 1] != before[p - 1]) changed.insert(p);
     for (int p : changed) {
       const bool inField = p >= l.field.pos && p < l.field.pos + l.field.width;
       EXPECT_TRUE(p == 5 || p == 6 || inField) << "position " << p;
@@ -127,29 +128,29 @@ TEST(InlayRule, GemsASlotKindDoesNotTakeAreRefusedWithItsText) {
       SCOPED_TRACE(std::to_string(r.kind) + " with " + std::to_string(d));
       EXPECT_EQ(gemSuits(r.kind, d), r.takes.count(d) == 1);
       if (r.takes.count(d)) continue;
-      const std::string item = equipmentText(r.kind, 1, 0, 0, 0, 100, 100);
+      const Item item = equipmentItem(r.kind, 1, 0, 0, 0, 100, 100);
       GameState s;
-      EXPECT_EQ(inlayOnBench(s, item, gemText(d, 1)), r.refusal);
+      EXPECT_EQ(inlayOnBench(s, item, gemItem(d, 1)), r.refusal);
       EXPECT_EQ(s.benchSlot1, item);  // the exchange stays
-      EXPECT_EQ(s.benchSlot2, gemText(d, 1));
+      EXPECT_EQ(s.benchSlot2, gemItem(d, 1));
     }
   }
 }
 
 TEST_F(Inlay, TheBenchMustHoldOneItemAndOneGem) {
   struct Pair {
-    std::string one, two;
+    BagSlot one, two;
     const char* message;
   };
-  const std::string weapon = equipmentText(16, 1, 0, 0, 0, 561, 483);
+  const Item weapon = equipmentItem(16, 1, 0, 0, 0, 561, 483);
   const Pair pairs[] = {
-      {"", gemText(7, 1), "材料不全！"},
-      {weapon, "", "材料不全！"},
-      {gemText(7, 2), gemText(6, 3), "镶嵌是指在武器或装备上打上宝石！"},
-      {weapon, equipmentText(39, 1, 0, 0, 0, 325, 84), "镶嵌是指在武器或装备上打上宝石！"},
-      {bookText(44), gemText(7, 1), "镶嵌是指在武器或装备上打上宝石！"},
-      {gemText(5, 2), ironText(), "镶嵌是指在武器或装备上打上宝石！"},
-      {equipmentText(16, 1, 1, 7, 0, 561, 491), gemText(7, 1), "宝石等级应大于武器或装备的锻炼等级！"},
+      {{}, gemItem(7, 1), "材料不全！"},
+      {weapon, {}, "材料不全！"},
+      {gemItem(7, 2), gemItem(6, 3), "镶嵌是指在武器或装备上打上宝石！"},
+      {weapon, equipmentItem(39, 1, 0, 0, 0, 325, 84), "镶嵌是指在武器或装备上打上宝石！"},
+      {bookItem(44), gemItem(7, 1), "镶嵌是指在武器或装备上打上宝石！"},
+      {gemItem(5, 2), ironItem(), "镶嵌是指在武器或装备上打上宝石！"},
+      {equipmentItem(16, 1, 1, 7, 0, 561, 491), gemItem(7, 1), "宝石等级应大于武器或装备的锻炼等级！"},
   };
   for (const auto& p : pairs) {
     SCOPED_TRACE(p.message);
@@ -158,7 +159,8 @@ TEST_F(Inlay, TheBenchMustHoldOneItemAndOneGem) {
     click("addstonegoods");
     EXPECT_EQ(message(), p.message);
     EXPECT_EQ(s.inventory, bag);
-    EXPECT_EQ(std::multiset<std::string>({s.benchSlot1, s.benchSlot2}), std::multiset<std::string>({p.one, p.two}));
+    EXPECT_EQ(std::multiset<std::string>({bagText(s.benchSlot1), bagText(s.benchSlot2)}),
+              std::multiset<std::string>({bagText(p.one), bagText(p.two)}));
   }
 }
 
@@ -178,7 +180,7 @@ TEST_F(Inlay, TwentyInlaysFillTheItemToItsLimit) {
   for (const auto& run : runs) {
     std::string item = run.item;
     for (int level = 1; level <= 20; ++level) {
-      inlay(item, gemText(run.digit, level));
+      inlay(item, gemItem(run.digit, level));
       item = resultAndClear();
       ASSERT_TRUE(isWellFormedItem(item)) << item;
     }
@@ -187,11 +189,11 @@ TEST_F(Inlay, TwentyInlaysFillTheItemToItsLimit) {
     EXPECT_EQ(readField(item, DURABILITY), 500);
     EXPECT_EQ(item.substr(63), run.item.substr(63));
     EXPECT_EQ(readField(item, GEM_KIND2), 0);
-    inlay(item, gemText(run.digit, 20));
+    inlay(item, gemItem(run.digit, 20));
     EXPECT_EQ(message(), "宝石等级应大于武器或装备的锻炼等级！");
     click("Image1");
     g.open(Route::Bench);
-    s.inventory.fill("");
+    s.inventory.fill(BagSlot());
   }
 }
 
@@ -199,14 +201,15 @@ TEST_F(Inlay, ANumberThatWouldOutgrowItsFieldIsRefused) {
   // Only a damaged record holds such numbers; nothing may be lost.
   const std::string boots = "4350550" "01230079500-000-000-000-000-000-000-990" + zeroGroups(4) + "-000000";
   ASSERT_TRUE(isWellFormedItem(boots));
-  lay(boots, gemText(5, 60));
+  lay(itemOf(boots), gemItem(5, 60));
   const GameState before = s;
   click("addstonegoods");
   EXPECT_EQ(message(), "这件武器装备无法再镶嵌了！");
   EXPECT_EQ(s, before);
-  EXPECT_FALSE(inlaidText(boots, 1, 5));
-  EXPECT_FALSE(inlaidText(boots, 3, 3));
-  EXPECT_FALSE(inlaidText("1610000", 1, 7));
+  EXPECT_FALSE(inlaidItem(itemOf(boots), 1, 5));
+  EXPECT_FALSE(inlaidItem(itemOf(boots), 3, 3));
+  // An item whose numbers no text can hold takes no gem.
+  EXPECT_FALSE(inlaidItem(Item{.kind = 16, .valueB = 10000}, 1, 7));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // A game with the main window up and the crafting bench open over it, and
-// small makers of item texts for the crafting tests.
+// small makers of items for the crafting tests.
 #include <string>
 
 #include "ItemText.h"
@@ -13,28 +13,28 @@ namespace zxj::testing {
 // Eleven "-000" groups, the tail every plain template shares.
 inline std::string zeroGroups(int n) { return repeatText("-000", n); }
 
-inline std::string bookText(int kind) { return makeBoughtItem(kind); }
-inline std::string ironText() { return makeBoughtItem(50); }
+inline Item bookItem(int kind) { return makeBoughtItem(kind); }
+inline Item ironItem() { return makeBoughtItem(50); }
 
-// An equipment text: prefix fields, base values, zero bonuses, and the
+// A piece of equipment: prefix fields, base values, zero bonuses, and the
 // codes (skill, effect, status) as six digits.
-inline std::string equipmentText(int kind, int element, int level, int gem1, int gem2, int a, int b,
-                                 const std::string& codes = "000000") {
-  return itemText({.kind = kind, .element = element, .level = level, .gemKind1 = gem1, .gemKind2 = gem2,
-                   .valueA = a, .valueB = b, .durability = 500, .skill = std::stoi(codes.substr(0, 2)),
-                   .effect = std::stoi(codes.substr(2, 2)), .status = std::stoi(codes.substr(4, 2))});
+inline Item equipmentItem(int kind, int element, int level, int gem1, int gem2, int a, int b,
+                          const std::string& codes = "000000") {
+  return Item{.kind = kind, .element = element, .level = level, .gemKind1 = gem1, .gemKind2 = gem2,
+              .valueA = a, .valueB = b, .durability = 500, .skill = std::stoi(codes.substr(0, 2)),
+              .effect = std::stoi(codes.substr(2, 2)), .status = std::stoi(codes.substr(4, 2))};
 }
 
 // A 剑侠客's state for calling the bench rules: stamina 200, vitality 150,
 // an empty bag, nothing worn, and `one` and `two` on the bench.
-inline GameState benchState(const std::string& one, const std::string& two) {
+inline GameState benchState(const BagSlot& one, const BagSlot& two) {
   GameState s;
   s.characterName = "剑侠客";
   s.gender = "b";
   s.stamina = 200;
   s.vitality = 150;
-  s.inventory.fill("");
-  s.equipment.fill(EMPTY_EQUIPMENT);
+  s.inventory.fill(BagSlot());
+  s.equipment.fill(WornSlot::empty());
   s.benchSlot1 = one;
   s.benchSlot2 = two;
   return s;
@@ -47,7 +47,7 @@ class BenchTest : public ::testing::Test {
   GameState& s = t.state();
 
   void SetUp() override {
-    s = benchState("", "");
+    s = benchState({}, {});
     s.characterShown = true;
     s.playerName = "铁匠";
     g.ensure(ScreenId::Main);
@@ -56,7 +56,7 @@ class BenchTest : public ::testing::Test {
   }
   std::string message() { return t.control("hecheng", "hc_ms").text; }
   // Puts items straight onto the bench, as placing would have.
-  void lay(const std::string& one, const std::string& two) {
+  void lay(const BagSlot& one, const BagSlot& two) {
     s.benchSlot1 = one;
     s.benchSlot2 = two;
     g.refresh();
@@ -68,7 +68,7 @@ class BenchTest : public ::testing::Test {
   }
   // A refusal of `button` on the message line; the state and the bench as
   // they were.
-  void expectRefused(const std::string& button, const std::string& one, const std::string& two, int stamina,
+  void expectRefused(const std::string& button, const BagSlot& one, const BagSlot& two, int stamina,
                      const std::string& why) {
     s.stamina = static_cast<int16_t>(stamina);
     lay(one, two);
@@ -77,12 +77,12 @@ class BenchTest : public ::testing::Test {
     click(button);
     EXPECT_EQ(message(), why);
     EXPECT_EQ(s, before);
-    EXPECT_EQ(t.control("hecheng", "hcgood1").visible, !one.empty());
-    EXPECT_EQ(t.control("hecheng", "hcgood2").visible, !two.empty());
+    EXPECT_EQ(t.control("hecheng", "hcgood1").visible, one.has_value());
+    EXPECT_EQ(t.control("hecheng", "hcgood2").visible, two.has_value());
   }
   int itemsInBag() {
     int n = 0;
-    for (const auto& item : s.inventory) n += item.empty() ? 0 : 1;
+    for (const auto& item : s.inventory) n += item ? 1 : 0;
     return n;
   }
 };

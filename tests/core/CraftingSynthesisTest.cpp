@@ -43,37 +43,37 @@ class Synthesis : public ::testing::TestWithParam<SynthCase> {};
 // loses, into the first free slot; the stamina and both gems are spent.
 TEST_P(Synthesis, TwoEqualGemsGiveOneGem) {
   const SynthCase& c = GetParam();
-  GameState s = benchState(gemText(c.digit, c.level), gemText(c.digit, c.level));
-  s.inventory.set(1, bookText(44));
+  GameState s = benchState(gemItem(c.digit, c.level), gemItem(c.digit, c.level));
+  s.inventory.set(1, bookItem(44));
   ScriptedRandom random;
   if (c.draw) random.push(*c.draw);
   random.push(UNUSED);
 
   EXPECT_EQ(synthesiseGems(s, random), c.message);
   EXPECT_EQ(random.pending(), 1u);
-  const std::string result = s.inventory.get(2, "");
-  EXPECT_EQ(result, gemText(c.digit, c.resultLevel));
+  const std::string result = bagText(s.inventory.get(2, BagSlot()));
+  EXPECT_EQ(result, itemText(gemItem(c.digit, c.resultLevel)));
   EXPECT_EQ(result.substr(3, 2), zeroPad(c.resultLevel, 2));
   EXPECT_TRUE(isWellFormedItem(result));
   EXPECT_EQ(s.stamina, 180);
   EXPECT_EQ(s.vitality, 150);
-  EXPECT_TRUE(s.benchSlot1.empty());
-  EXPECT_TRUE(s.benchSlot2.empty());
+  EXPECT_TRUE(!s.benchSlot1.has_value());
+  EXPECT_TRUE(!s.benchSlot2.has_value());
 }
 
 // The screen: the gems laid from the bag, the message, the emptied bench,
 // the new gem's picture and the stamina label.
 TEST_F(BenchTest, SynthesisShowsTheNewGem) {
   const SynthCase& c = SYNTHESES[3];  // a loss still takes the gems off the bench
-  s.inventory.set(1, bookText(44));
-  s.inventory.set(2, gemText(c.digit, c.level));
-  s.inventory.set(4, gemText(c.digit, c.level));
+  s.inventory.set(1, bookItem(44));
+  s.inventory.set(2, gemItem(c.digit, c.level));
+  s.inventory.set(4, gemItem(c.digit, c.level));
   dblclick(2);
   dblclick(4);
   t.random.push(*c.draw);
   EXPECT_EQ(click("hechenggoods"), "");
   EXPECT_EQ(message(), c.message);
-  EXPECT_EQ(s.inventory.get(2, ""), gemText(c.digit, c.resultLevel));
+  EXPECT_EQ(s.inventory.get(2, BagSlot()), gemItem(c.digit, c.resultLevel));
   EXPECT_EQ(itemsInBag(), 2);
   EXPECT_EQ(mainTexts(s).yx_tl, "180/1465");
   EXPECT_EQ(mainTexts(s).yx_hl, "150/1465");
@@ -87,35 +87,35 @@ INSTANTIATE_TEST_SUITE_P(Table, Synthesis, ::testing::ValuesIn(SYNTHESES),
 
 TEST_F(BenchTest, SynthesisWithExactlyTwentyStaminaLeavesNone) {
   s.stamina = 20;
-  lay(gemText(1, 1), gemText(1, 1));
+  lay(gemItem(1, 1), gemItem(1, 1));
   click("hechenggoods");
   EXPECT_EQ(message(), "合成成功！");
   EXPECT_EQ(s.stamina, 0);
   EXPECT_EQ(mainTexts(s).yx_tl, "0/1465");
-  EXPECT_EQ(s.inventory.get(1, ""), gemText(1, 2));
+  EXPECT_EQ(s.inventory.get(1, BagSlot()), gemItem(1, 2));
 }
 
 struct SynthRefusal {
   const char* name;
-  std::string one, two;
+  BagSlot one, two;
   int stamina;
   const char* message;
 };
 
 const SynthRefusal SYNTH_REFUSALS[] = {
-    {"NothingOnSlotOne", "", gemText(7, 1), 200, "材料不全！"},
-    {"NothingOnSlotTwo", gemText(7, 1), "", 200, "材料不全！"},
-    {"LevelsDiffer", gemText(3, 3), gemText(3, 4), 200, "这样不能合成的哦！"},
-    {"KindsDiffer", gemText(3, 5), gemText(4, 5), 200, "这样不能合成的哦！"},
-    {"TwoEqualBooks", bookText(46), bookText(46), 200, "这样不能合成的哦！"},
-    {"TwoIrons", ironText(), ironText(), 200, "这样不能合成的哦！"},
-    {"BookAndGem", bookText(44), gemText(1, 1), 200, "这样不能合成的哦！"},
-    {"TwoEqualWeapons", equipmentText(16, 1, 0, 0, 0, 561, 483), equipmentText(16, 1, 0, 0, 0, 561, 483), 200,
+    {"NothingOnSlotOne", {}, gemItem(7, 1), 200, "材料不全！"},
+    {"NothingOnSlotTwo", gemItem(7, 1), {}, 200, "材料不全！"},
+    {"LevelsDiffer", gemItem(3, 3), gemItem(3, 4), 200, "这样不能合成的哦！"},
+    {"KindsDiffer", gemItem(3, 5), gemItem(4, 5), 200, "这样不能合成的哦！"},
+    {"TwoEqualBooks", bookItem(46), bookItem(46), 200, "这样不能合成的哦！"},
+    {"TwoIrons", ironItem(), ironItem(), 200, "这样不能合成的哦！"},
+    {"BookAndGem", bookItem(44), gemItem(1, 1), 200, "这样不能合成的哦！"},
+    {"TwoEqualWeapons", equipmentItem(16, 1, 0, 0, 0, 561, 483), equipmentItem(16, 1, 0, 0, 0, 561, 483), 200,
      "这样不能合成的哦！"},
-    {"Tired", gemText(2, 4), gemText(2, 4), 19, "体力不支，无法合成！"},
+    {"Tired", gemItem(2, 4), gemItem(2, 4), 19, "体力不支，无法合成！"},
     // The top level cannot grow: refused before the gems or stamina go.
-    {"TopLevel", gemText(6, 20), gemText(6, 20), 200, "无法合成更高级的宝石了！"},
-    {"TopLevelAndTired", gemText(6, 20), gemText(6, 20), 5, "无法合成更高级的宝石了！"},
+    {"TopLevel", gemItem(6, 20), gemItem(6, 20), 200, "无法合成更高级的宝石了！"},
+    {"TopLevelAndTired", gemItem(6, 20), gemItem(6, 20), 5, "无法合成更高级的宝石了！"},
 };
 
 void PrintTo(const SynthRefusal& c, std::ostream* os) { *os << c.name; }
@@ -127,7 +127,7 @@ TEST_P(SynthesisRefused, OnlyTheMessageChanges) {
   const SynthRefusal& c = GetParam();
   GameState s = benchState(c.one, c.two);
   s.stamina = static_cast<int16_t>(c.stamina);
-  s.inventory.set(3, gemText(5, 5));
+  s.inventory.set(3, gemItem(5, 5));
   const GameState before = s;
   ScriptedRandom random;
   random.push(UNUSED);
@@ -149,23 +149,23 @@ INSTANTIATE_TEST_SUITE_P(Table, SynthesisRefused, ::testing::ValuesIn(SYNTH_REFU
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BenchTest, TopLevelGemsGoBackToTheBagOnClosing) {
-  s.inventory.set(1, gemText(7, 20));
-  s.inventory.set(2, gemText(7, 20));
+  s.inventory.set(1, gemItem(7, 20));
+  s.inventory.set(2, gemItem(7, 20));
   dblclick(1);
   dblclick(2);
   click("hechenggoods");
   click("Image1");
-  EXPECT_EQ(s.inventory.get(1, ""), gemText(7, 20));
-  EXPECT_EQ(s.inventory.get(2, ""), gemText(7, 20));
+  EXPECT_EQ(s.inventory.get(1, BagSlot()), gemItem(7, 20));
+  EXPECT_EQ(s.inventory.get(2, BagSlot()), gemItem(7, 20));
   EXPECT_EQ(s.stamina, 200);
 }
 
-TEST_F(BenchTest, AMalformedHeadIsRefused) {
-  lay(gemText(1, 1), gemText(1, 1));
+TEST_F(BenchTest, OnlyGemsAreJoined) {
+  lay(gemItem(1, 1), gemItem(1, 1));
   const GameState before = s;
-  for (const char* head : {"", "510", "5100x", "44000", "510011"}) {
-    EXPECT_EQ(synthesiseGem(s, t.random, head), "这样不能合成的哦！") << head;
-    EXPECT_EQ(s, before) << head;
+  for (const Item& notAGem : {Item{}, bookItem(44), ironItem(), equipmentItem(16, 1, 0, 0, 0, 561, 483)}) {
+    EXPECT_EQ(synthesiseGem(s, t.random, notAGem), "这样不能合成的哦！") << notAGem.kind;
+    EXPECT_EQ(s, before) << notAGem.kind;
   }
 }
 

@@ -141,24 +141,25 @@ TEST(ItemCode, WriteKeepsWidthAndRefusesOverflow) {
 }
 
 TEST(ItemCode, BoughtItemsAndWellFormedness) {
-  EXPECT_EQ(makeBoughtItem(55), "55001" + repeatText("0", 64));
-  EXPECT_EQ(makeBoughtItem(44), "44000" + repeatText("0", 64));
+  const std::string gem = *encodeItem(makeBoughtItem(55));
+  EXPECT_EQ(gem, "55001" + repeatText("0", 64));
+  EXPECT_EQ(encodeItem(makeBoughtItem(44)), "44000" + repeatText("0", 64));
   EXPECT_EQ(readField(makeBoughtItem(55), LEVEL), 1);
-  EXPECT_TRUE(isWellFormedItem(makeBoughtItem(50)));
+  EXPECT_TRUE(isWellFormedItem(*encodeItem(makeBoughtItem(50))));
   const std::string plainBoots = "4330000" "00840050500-000-000-000-000-000-000-000-000-000-000-000-000000";
   EXPECT_TRUE(isWellFormedItem(plainBoots));
   const std::string bad[] = {
       "",
-      EMPTY_EQUIPMENT,                                    // kind 00
+      EMPTY_WORN_TEXT,                                    // kind 00
       "58001" + repeatText("0", 64),                      // kind outside the catalogue
-      makeBoughtItem(55).substr(1),                       // 68 characters
-      makeBoughtItem(55) + "0",                           // 70 characters
+      gem.substr(1),                                      // 68 characters
+      gem + "0",                                          // 70 characters
       "55001" + repeatText("0", 63) + "x",                // not a digit
       "4330000" "0084005050" + repeatText("0", 52),       // equipment without separators
       "44000" + repeatText("0", 13) + "-" + repeatText("0", 50),  // a book with a separator
   };
   for (const auto& b : bad) EXPECT_FALSE(isWellFormedItem(b)) << b;
-  EXPECT_EQ(readField(EMPTY_EQUIPMENT, KIND), 0);
+  EXPECT_EQ(readField(EMPTY_WORN_TEXT, KIND), 0);
   EXPECT_EQ(readField("", VALUE_A), 0);
 }
 
@@ -209,17 +210,21 @@ TEST(GameState, SlotsRefuseIndexesOutsideTheirRange) {
   GameState s;
   EXPECT_EQ(s.inventory.at(0), nullptr);
   EXPECT_EQ(s.inventory.at(25), nullptr);
-  EXPECT_FALSE(s.inventory.set(25, "x"));
-  EXPECT_TRUE(s.inventory.set(24, "x"));
-  EXPECT_EQ(s.inventory.get(24, ""), "x");
-  EXPECT_EQ(s.equipment.get(7, EMPTY_EQUIPMENT), EMPTY_EQUIPMENT);
+  const Item gem = makeBoughtItem(55);
+  EXPECT_FALSE(s.inventory.set(25, gem));
+  EXPECT_TRUE(s.inventory.set(24, gem));
+  EXPECT_EQ(s.inventory.get(24, BagSlot()), gem);
+  EXPECT_EQ(s.equipment.get(7, WornSlot::empty()), WornSlot::empty());
 }
 
-TEST(GameState, WornTestComparesWholeTexts) {
+TEST(GameState, AWornSlotNeverFilledCountsAsWorn) {
   GameState s;
-  s.equipment.fill(EMPTY_EQUIPMENT);
+  EXPECT_TRUE(anythingWorn(s)) << "before the first game";
+  s.equipment.fill(WornSlot::empty());
   EXPECT_FALSE(anythingWorn(s));
-  s.equipment.set(2, "");  // never produced by the rules, but counts as worn
+  s.equipment.set(2, WornSlot());
+  EXPECT_TRUE(anythingWorn(s));
+  s.equipment.set(2, Item{.kind = 42});
   EXPECT_TRUE(anythingWorn(s));
 }
 

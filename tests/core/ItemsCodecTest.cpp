@@ -16,8 +16,8 @@ TEST(ItemCodec, WellFormedTextsRoundTrip) {
   const std::string texts[] = {
       // A forged weapon with a gem, bonuses and all three codes.
       "1310276" "0586" "0491" "500" "-012-000-007-000-000" "-000-020-000-000-000-000" "-100900",
-      makeBoughtItem(44), makeBoughtItem(50), makeBoughtItem(57),
-      gemText(3, 9),
+      itemText(makeBoughtItem(44)), itemText(makeBoughtItem(50)), itemText(makeBoughtItem(57)),
+      itemText(gemItem(3, 9)),
       // Boots at the largest values each field holds.
       "4399999" "9999" "9999" "999" "-999-999-999-999-999" "-999-999-999-999-999-999" "-999999",
   };
@@ -39,9 +39,9 @@ TEST(ItemCodec, WellFormedTextsRoundTrip) {
 TEST(ItemCodec, OnlyItemsDecode) {
   const std::string texts[] = {
       "",                           // an empty bag slot
-      EMPTY_EQUIPMENT,              // an empty worn slot: kind 00
-      makeBoughtItem(44) + "0",     // 70 characters
-      makeBoughtItem(44).substr(1), // 68
+      EMPTY_WORN_TEXT,              // an empty worn slot: kind 00
+      itemText(makeBoughtItem(44)) + "0",     // 70 characters
+      itemText(makeBoughtItem(44)).substr(1), // 68
       // A weapon text without its separators.
       "1310276" "0586" "0491" "500" "0012000000700000000" "0000002000000000000000" "0100900",
       // A gem with separators.
@@ -63,6 +63,32 @@ TEST(ItemCodec, ValuesThatDoNotFitAreRefused) {
   };
   for (const auto& c : cases) EXPECT_EQ(encodeItem(c.item), std::nullopt) << c.what;
   EXPECT_TRUE(encodeItem({.kind = 1, .valueA = 9999}).has_value());
+}
+
+// A slot's text and back: the bag's empty slot is "", the worn empty slot
+// 69 "0", and a worn slot never filled "" (it reads back as never filled,
+// not as empty).
+TEST(ItemCodec, SlotsKeepTheirEmptySpellings) {
+  const Item boots = itemOf("4330000" "00840050500-000-000-000-000-000-000-000-000-000-000-000-000000");
+  EXPECT_EQ(bagSlotText(BagSlot()), "");
+  EXPECT_EQ(bagSlotText(boots), itemText(boots));
+  EXPECT_EQ(wornSlotText(WornSlot::empty()), repeatText("0", 69));
+  EXPECT_EQ(wornSlotText(WornSlot()), "");
+  EXPECT_EQ(wornSlotText(boots), itemText(boots));
+
+  EXPECT_EQ(bagSlotFromText(""), std::optional<BagSlot>(BagSlot()));
+  EXPECT_EQ(bagSlotFromText(itemText(boots)), BagSlot(boots));
+  EXPECT_EQ(bagSlotFromText(EMPTY_WORN_TEXT), std::nullopt) << "the bag has no 69 \"0\" slot";
+  EXPECT_EQ(wornSlotFromText(EMPTY_WORN_TEXT), WornSlot::empty());
+  EXPECT_TRUE(wornSlotFromText("")->neverFilled());
+  EXPECT_EQ(wornSlotFromText(itemText(boots)), WornSlot(boots));
+  for (const std::string& bad : {std::string("x"), std::string("4330000"), "58001" + repeatText("0", 64)}) {
+    EXPECT_EQ(bagSlotFromText(bad), std::nullopt) << bad;
+    EXPECT_EQ(wornSlotFromText(bad), std::nullopt) << bad;
+  }
+  // An item whose numbers no text holds has no slot text either.
+  EXPECT_EQ(bagSlotText(Item{.kind = 1, .valueA = 10000}), std::nullopt);
+  EXPECT_EQ(wornSlotText(Item{.kind = 1, .valueA = 10000}), std::nullopt);
 }
 
 }  // namespace

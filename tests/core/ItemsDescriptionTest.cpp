@@ -27,7 +27,7 @@ class Panel : public ::testing::Test {
 
 struct TextCase {
   const char* name;
-  std::string item;
+  Item item;
   std::vector<std::string> lines;  // sxshow(0..10)
 };
 
@@ -65,32 +65,32 @@ std::vector<TextCase> textCases() {
   boots.skill = 1;
   boots.effect = 1;
   boots.status = 1;
-  std::string gem3 = makeBoughtItem(53);
-  gem3.replace(3, 2, "03");
+  Item gem3 = makeBoughtItem(53);
+  gem3.level = 3;
   return {
       {"weapon without a second value",
-       lonely.code(),
+       lonely.item(),
        {"连理双树", "等级 150 五行 火", "命中+561 ", "耐久 500", "锻炼等级 0", "体质+12 耐力+7 ", "", "特技：吸血",
         "愤怒", "附加状态：生命之泉", maker}},
       {"weapon with gems and every code",
-       full.code(),
+       full.item(),
        {"飞龙在天", "等级 150 五行 木", "命中+561 伤害+483", "耐久 500", "锻炼等级 2", "", "命中+50 伤害+16 ",
         "特技：笑里藏刀", "无级别限制", "附加状态：变身", maker}},
       {"clothes",
-       robe.code(),
+       robe.item(),
        {"神谕披风", "等级 150 五行 土", "防御+120 气血+40", "耐久 500", "锻炼等级 1", "力量+9 魔力+15 ", "", "", "",
         "", maker}},
       {"necklace",
-       necklace.code(),
+       necklace.item(),
        {"七彩玲珑", "等级 150", "灵力+30 ", "耐久 500", "锻炼等级 4", "", "灵力+12 ", "", "", "", maker}},
       {"belt",
-       belt.code(),
+       belt.item(),
        {"幻彩玉带", "等级 150 五行 金", "气血+200 防御+35", "耐久 500", "锻炼等级 0", "", "", "", "", "", maker}},
       {"helmet",
-       helmet.code(),
+       helmet.item(),
        {"凤翅金翎", "等级 150 五行 水", "防御+60 魔法+90", "耐久 500", "锻炼等级 0", "", "", "", "", "", maker}},
       {"boots",
-       boots.code(),
+       boots.item(),
        {"踏雪无痕", "等级 150", "防御+55 敏捷+20", "耐久 500", "锻炼等级 1", "", "速度+8 躲避+20 ", "特技：破血狂攻",
         "珍宝", "附加状态：定心术", maker}},
       {"gem of level 3",
@@ -152,7 +152,7 @@ TEST_F(Panel, PositionsFollowTheSlotAndThePointer) {
   s().inventory.set(5, makeBoughtItem(44));
   s().inventory.set(12, makeBoughtItem(44));
   Gear g = gear(16, 1, 0, 100, 100);
-  s().equipment.set(3, g.code());
+  s().equipment.set(3, g.item());
   t.game.refresh();
   struct Case {
     const char* control;
@@ -195,7 +195,7 @@ TEST_F(Panel, PositionsFollowTheSlotAndThePointer) {
 TEST_F(Panel, AWornItemIsDescribedFromTheEquipment) {
   Gear g = gear(40, 4, 3, 77, 66);
   g.effect = 3;
-  s().equipment.set(1, g.code());
+  s().equipment.set(1, g.item());
   t.game.refresh();
   ASSERT_EQ(t.press("main", "ongoods", 1, 0, 0, MouseButton::Right), "");
   EXPECT_EQ(lines(), (std::vector<std::string>{"白玉龙冠", "等级 150 五行 金", "防御+77 魔法+66", "耐久 500",
@@ -218,8 +218,8 @@ TEST_F(Panel, ACodeOutsideItsTableKeepsThePreviousLine) {
   odd.skill = 25;
   odd.effect = 12;
   odd.status = 40;
-  s().inventory.set(1, known.code());
-  s().inventory.set(2, odd.code());
+  s().inventory.set(1, known.item());
+  s().inventory.set(2, odd.item());
   t.game.refresh();
   ASSERT_EQ(t.press("main", "playergoods", 1), "");
   ASSERT_EQ(t.release("main", "playergoods", 1), "");
@@ -232,7 +232,7 @@ TEST_F(Panel, ACodeOutsideItsTableKeepsThePreviousLine) {
 TEST_F(Panel, EffectThreeIsSpeltDifferentlyInTheShop) {
   Gear g = gear(22, 2, 0, 300, 300);
   g.effect = 3;
-  s().inventory.set(4, g.code());
+  s().inventory.set(4, g.item());
   t.game.refresh();
   ASSERT_EQ(t.press("main", "playergoods", 4), "");
   EXPECT_EQ(line(8).text, "无级别限制");
@@ -244,7 +244,7 @@ TEST_F(Panel, EffectThreeIsSpeltDifferentlyInTheShop) {
 }
 
 TEST_F(Panel, TheMakerIsWhoeverPlaysNow) {
-  s().inventory.set(1, gear(3, 1, 0, 1, 1).code());
+  s().inventory.set(1, gear(3, 1, 0, 1, 1).item());
   s().playerName = "另一位";
   t.game.refresh();
   ASSERT_EQ(t.press("main", "playergoods", 1), "");
@@ -298,7 +298,7 @@ bool overlap(const Rect& a, const Rect& b) {
 // others.
 TEST(PanelGeometry, EveryLineInsideThePanelWithRoomForItsText) {
   Gear sword = gear(1, 5, 19, 9999, 9999);
-  const PanelGeometry g = panelAt(1000, 500, sword.code());
+  const PanelGeometry g = panelAt(1000, 500, sword.item());
   EXPECT_EQ(g.background, (Rect{1000, 500, 3405, 2370}));
   EXPECT_EQ(g.icon, (Rect{1240, 620, 750, 750}));
   EXPECT_EQ(g.linesShown, 11);
@@ -340,7 +340,7 @@ TEST(PanelGeometry, EveryLineInsideThePanelWithRoomForItsText) {
 // Where the press puts the panel: the specified place while it fits in the
 // window; else moved left (or up) just enough, the inside kept as it is.
 TEST(PanelGeometry, PlacedByThePressAndKeptInsideTheWindow) {
-  const std::string book = makeBoughtItem(44);
+  const Item book = makeBoughtItem(44);
   struct Case {
     const char* name;
     PanelPress press;
@@ -405,8 +405,8 @@ TEST(DescribeItem, TextsWithoutAScreen) {
   Gear g = gear(22, 2, 0, 300, 0);
   g.effect = 3;
   g.skill = 25;
-  const PanelTexts main = describeItem(g.code(), false, "甲");
-  const PanelTexts shop = describeItem(g.code(), true, "甲");
+  const PanelTexts main = describeItem(g.item(), false, "甲");
+  const PanelTexts shop = describeItem(g.item(), true, "甲");
   EXPECT_EQ(main[8], "无级别限制");
   EXPECT_EQ(shop[8], "无极别限制");
   EXPECT_EQ(main[7], std::nullopt);

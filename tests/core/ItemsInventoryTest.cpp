@@ -16,7 +16,7 @@ class Bag : public ::testing::Test {
   TestGame t;
   void SetUp() override { startPlaying(t); }
   GameState& s() { return t.state(); }
-  void put(int slot, const std::string& item) {
+  void put(int slot, const BagSlot& item) {
     s().inventory.set(slot, item);
     t.game.refresh();
   }
@@ -34,14 +34,14 @@ class Bag : public ::testing::Test {
   }
 };
 
-std::string weapon(int kind, int hit = 500, int damage = 400) {
+Item weapon(int kind, int hit = 500, int damage = 400) {
   Gear g;
   g.kind = kind;
   g.element = 2;
   g.valueA = hit;
   g.valueB = damage;
   g.attr = {12, 0, 7, 0, 0};
-  return g.code();
+  return g.item();
 }
 
 struct WornCase {
@@ -50,11 +50,11 @@ struct WornCase {
 };
 const WornCase WORN_SLOTS[] = {{1, 3}, {36, 3}, {37, 4}, {38, 4}, {39, 5}, {40, 1}, {41, 1}, {42, 2}, {43, 6}};
 
-std::string gearOfKind(int kind) {
+Item gearOfKind(int kind) {
   Gear g;
   g.kind = kind;
   g.valueA = 100;
-  return g.code();
+  return g.item();
 }
 
 // A new 剑侠客's state for calling the wearing rules.
@@ -77,9 +77,9 @@ TEST(Wearing, EachGroupIsWornInItsOwnSlot) {
     EXPECT_TRUE(m.moved);
     EXPECT_EQ(m.message, "");
     EXPECT_EQ(*s.equipment.at(c.slot), gearOfKind(c.kind));
-    EXPECT_EQ(*s.inventory.at(4), "");
+    EXPECT_EQ(*s.inventory.at(4), BagSlot());
     for (int j = 1; j <= 6; ++j)
-      if (j != c.slot) EXPECT_EQ(*s.equipment.at(j), EMPTY_EQUIPMENT) << j;
+      if (j != c.slot) EXPECT_EQ(*s.equipment.at(j), WornSlot::empty()) << j;
   }
 }
 
@@ -144,7 +144,7 @@ TEST_F(Bag, WearingAWeaponChangesTheAnimation) {
 
 TEST(Wearing, OverAWornItemSwapsThem) {
   GameState s = wearer();
-  const std::string first = weapon(14, 300, 200), second = weapon(13, 610, 520);
+  const Item first = weapon(14, 300, 200), second = weapon(13, 610, 520);
   s.inventory.set(1, first);
   wearItem(s, 1);
   s.inventory.set(7, second);
@@ -163,7 +163,7 @@ TEST(Wearing, ABookMovesNothingButRecomputes) {
   s.stats.hit = -1;
   wearItem(s, 3);
   EXPECT_EQ(*s.inventory.at(3), makeBoughtItem(44));
-  for (int j = 1; j <= 6; ++j) EXPECT_EQ(*s.equipment.at(j), EMPTY_EQUIPMENT);
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(*s.equipment.at(j), WornSlot::empty());
   EXPECT_NE(s.stats.hit, -1);
   EXPECT_EQ(s.animationCode, "0");
 }
@@ -173,10 +173,10 @@ TEST(Wearing, TakingOffNeedsAFreeSlotEvenWithPointsPending) {
   s.equipment.set(3, weapon(16));
   s.attributeRaised.set(1, true);
   fillBag(s);
-  s.inventory.set(17, "");
+  s.inventory.set(17, BagSlot());
   EXPECT_EQ(takeOffItem(s, 3).message, "");  // exactly one free slot: it goes there
   EXPECT_EQ(*s.inventory.at(17), weapon(16));
-  EXPECT_EQ(*s.equipment.at(3), EMPTY_EQUIPMENT);
+  EXPECT_EQ(*s.equipment.at(3), WornSlot::empty());
 
   s.equipment.set(3, weapon(16));
   fillBag(s);
@@ -224,7 +224,7 @@ TEST_F(Bag, TakingOffNeedsAFreeSlot) {
   put(1, weapon(16));
   wear(1);
   fillBag(s());
-  s().inventory.set(17, "");
+  s().inventory.set(17, BagSlot());
   t.game.refresh();
   takeOff(3);  // exactly one free slot: it goes there
   EXPECT_EQ(*s().inventory.at(17), weapon(16));
@@ -246,7 +246,7 @@ TEST_F(Bag, TakingOffIsAllowedWhilePointsArePending) {
   wear(1);
   s().attributeRaised.set(1, true);
   takeOff(3);
-  EXPECT_EQ(*s().equipment.at(3), EMPTY_EQUIPMENT);
+  EXPECT_EQ(*s().equipment.at(3), WornSlot::empty());
   EXPECT_EQ(*s().inventory.at(1), weapon(16));
   EXPECT_TRUE(messages().empty());
 }
@@ -281,7 +281,7 @@ TEST_F(Bag, DiscardRemovesOnlyTheFramedItem) {
 
   ASSERT_EQ(t.click("main", "playergoods", 5), "");
   ASSERT_EQ(t.click("main", "throw"), "");
-  EXPECT_EQ(*s().inventory.at(5), "");
+  EXPECT_EQ(*s().inventory.at(5), BagSlot());
   EXPECT_EQ(t.control("main", "playergoods", 5).picture, Picture::emptySlot());
   EXPECT_EQ(s().selectedSlot, 0);
   EXPECT_FALSE(frameShown());

@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up for the bag, panel and shop tests: a running game on the
-// main window and a builder for equipment texts.
+// main window and a builder for equipment.
 #include <array>
 #include <string>
 
@@ -12,7 +12,7 @@
 
 namespace zxj::testing {
 
-// An equipment text laid out field by field, separators included.
+// A piece of equipment laid out field by field.
 struct Gear {
   int kind = 1;
   int element = 0;
@@ -22,10 +22,10 @@ struct Gear {
   std::array<int, 6> gem{};   // 速度 躲避 灵力 命中 伤害 气血
   int skill = 0, effect = 0, status = 0;
 
-  std::string code() const {
-    return itemText({.kind = kind, .element = element, .level = level, .valueA = valueA, .valueB = valueB,
-                     .durability = 500, .attrBonus = attr, .gemBonus = gem, .skill = skill, .effect = effect,
-                     .status = status});
+  Item item() const {
+    return Item{.kind = kind, .element = element, .level = level, .valueA = valueA, .valueB = valueB,
+                .durability = 500, .attrBonus = attr, .gemBonus = gem, .skill = skill, .effect = effect,
+                .status = status};
   }
 };
 
@@ -41,8 +41,8 @@ inline void startPlaying(TestGame& t) {
   s.freePoints = 890;
   s.money = 2000;
   s.animationCode = "0";
-  s.inventory.fill("");
-  s.equipment.fill(EMPTY_EQUIPMENT);
+  s.inventory.fill(BagSlot());
+  s.equipment.fill(WornSlot::empty());
   recomputeStats(s, s.sect);
   t.game.ensure(ScreenId::Main);
   t.game.show(ScreenId::Main, false);

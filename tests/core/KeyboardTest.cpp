@@ -179,12 +179,12 @@ TEST(KeysAsClicks, EnterAndSpaceOnTheFocusedControl) {
   focusOn(t, "main", "playergoods", 2);
   ASSERT_EQ(tap(t, "main", Key::Space), "");
   EXPECT_EQ(t.state().selectedSlot, 2);  // chosen and framed, still in the bag
-  EXPECT_EQ(t.state().inventory.get(2, ""), weaponOfKind(2));
+  EXPECT_EQ(t.state().inventory.get(2, BagSlot()), weaponOfKind(2));
   EXPECT_TRUE(t.control("main", "Line1").visible);
   focusOn(t, "main", "playergoods", 1);
   ASSERT_EQ(tap(t, "main", Key::Enter), "");
-  EXPECT_EQ(t.state().inventory.get(1, ""), "");  // worn
-  EXPECT_EQ(t.state().equipment.get(3, ""), weaponOfKind(1));
+  EXPECT_EQ(t.state().inventory.get(1, BagSlot()), BagSlot());  // worn
+  EXPECT_EQ(t.state().equipment.get(3, WornSlot()), weaponOfKind(1));
 }
 
 TEST(KeysAsClicks, TitlesListWalksWithTheArrowsAndEnterWears) {
@@ -244,8 +244,8 @@ TEST(KeysAsClicks, EscapeOnTheBenchReturnsItsItems) {
   ASSERT_EQ(t.state().benchSlot1, weaponOfKind(1));
   ASSERT_EQ(tap(t, "hecheng", Key::Escape), "");
   EXPECT_FALSE(t.game.screen("hecheng")->visible);
-  EXPECT_EQ(t.state().benchSlot1, "");
-  EXPECT_EQ(t.state().inventory.get(1, ""), weaponOfKind(1));
+  EXPECT_EQ(t.state().benchSlot1, BagSlot());
+  EXPECT_EQ(t.state().inventory.get(1, BagSlot()), weaponOfKind(1));
 }
 
 // The main window's shortcuts are its buttons' clicks, with their

@@ -29,7 +29,7 @@ void quickClicks(TestGame& t, const std::string& screen, const std::string& cont
 
 int bagCount(const GameState& s) {
   int n = 0;
-  for (const auto& item : s.inventory) n += !item.empty();
+  for (const auto& item : s.inventory) n += item.has_value();
   return n;
 }
 
@@ -120,12 +120,12 @@ TEST(QuickClicks, ADoubleClickWithAMeaningStaysOne) {
   s.inventory.set(3, makeBoughtItem(50));
   t.game.refresh();
   quickClicks(t, "main", "playergoods", 1, 2);
-  EXPECT_EQ(s.equipment.get(3, ""), weaponOfKind(16));
+  EXPECT_EQ(s.equipment.get(3, WornSlot()), weaponOfKind(16));
   EXPECT_FALSE(t.control("main", "backpic").visible);
   // Taken off, the worn picture hides: its release is refused.
   quickClicks(t, "main", "ongoods", 3, 1);
   ASSERT_EQ(t.dblclick("main", "ongoods", 3), "");
-  EXPECT_EQ(s.equipment.get(3, ""), EMPTY_EQUIPMENT);
+  EXPECT_EQ(s.equipment.get(3, WornSlot()), WornSlot::empty());
   EXPECT_FALSE(t.control("main", "backpic").visible);
 
   ASSERT_EQ(t.click("main", "make"), "");

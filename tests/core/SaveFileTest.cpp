@@ -94,7 +94,7 @@ void fullBag(Game& g) {
                                       47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 13};
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
     const int k = kinds[i - 1];
-    std::string item = isEquipmentKind(k) ? gear(k, k % 6, i % 10, 1000 + i, 9999, {i, 0, 999, 0, 1}, {1, 2, 3, 4, 5, 0},
+    Item item = isEquipmentKind(k) ? gear(k, k % 6, i % 10, 1000 + i, 9999, {i, 0, 999, 0, 1}, {1, 2, 3, 4, 5, 0},
                                                  i % 21, i % 10, i % 12)
                                           : makeBoughtItem(k);
     if (isGemKind(k)) writeField(item, LEVEL, 1 + i % 9);
@@ -265,9 +265,9 @@ const Unsavable UNSAVABLE[] = {
     {"character the table lacks", [](GameState& s) { s.characterName = "孙悟空"; }},
     {"no animation digit", [](GameState& s) { s.animationCode = ""; }},
     {"weapon worn as a helmet", [](GameState& s) { s.equipment.set(1, gear(2, 1, 0, 1, 1)); }},
-    {"empty text in an equipment slot", [](GameState& s) { s.equipment.set(4, ""); }},
-    {"short item in the bag", [](GameState& s) { s.inventory.set(3, makeBoughtItem(51).substr(1)); }},
-    {"bag chunk of zeros held as an item", [](GameState& s) { s.inventory.set(9, Z69); }},
+    {"an equipment slot never filled", [](GameState& s) { s.equipment.set(4, WornSlot()); }},
+    {"a bag item too big for its text", [](GameState& s) { s.inventory.set(3, Item{.kind = 1, .valueA = 10000}); }},
+    {"a bag item of kind 0", [](GameState& s) { s.inventory.set(9, Item{}); }},
 };
 
 TEST(SaveFile, StatesTheFileCannotHoldAreNotWritten) {

@@ -112,7 +112,7 @@ const Damage DAMAGES[] = {
     {"a weapon without a separator", edit([](Fields& f) { f[5][2 * 69 + 18] = '0'; })},
     {"a gem with separators",
      edit([](Fields& f) {
-       std::string item = makeBoughtItem(51);
+       std::string item = itemText(makeBoughtItem(51));
        item[18] = '-';
        putChunk(f[6], 1, item);
      })},
@@ -123,7 +123,7 @@ const Damage DAMAGES[] = {
        std::string scratch, weapon = chunkOf(f[5], 3, scratch);
        putChunk(f[5], 1, weapon);
      })},
-    {"a book worn as boots", edit([](Fields& f) { putChunk(f[5], 6, makeBoughtItem(44)); })},
+    {"a book worn as boots", edit([](Fields& f) { putChunk(f[5], 6, itemText(makeBoughtItem(44))); })},
     {"the bag one item short", edit([](Fields& f) { f[6] = f[6].substr(69); })},
     {"the worn set one character long", edit([](Fields& f) { f[5] += "0"; })},
     {"a folder in place of the file", nullptr},
@@ -228,7 +228,7 @@ TEST(LoadFailure, UndamagedLineLoads) {
   t.answers.push(true);
   t.click("loadgame", "load");
   EXPECT_EQ(t.state().playerName, "天兵9号");
-  EXPECT_EQ(t.state().inventory.get(4, ""), makeBoughtItem(44));
+  EXPECT_EQ(t.state().inventory.get(4, BagSlot()), makeBoughtItem(44));
   EXPECT_TRUE(t.game.screen("main")->visible);
 }
 

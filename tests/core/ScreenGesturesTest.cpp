@@ -207,7 +207,7 @@ const SecondClickCase SECOND_CLICKS[] = {
      [](TestGame& t) { return t.game.acceptsInput("start"); }},
     {"main's shop", "main", "shop", -1, {}, [](TestGame& t) { return t.game.acceptsInput("shops"); }},
     {"the shop's buy", "shops", "buygoods", -1, [](TestGame& t) { ASSERT_EQ(t.click("shops", "shopgoods", 12), ""); },
-     [](TestGame& t) { return t.state().inventory.get(4, "") != ""; }},
+     [](TestGame& t) { return t.state().inventory.get(4, BagSlot()).has_value(); }},
     {"the shop's close mark", "shops", "Image1", -1, {}, [](TestGame& t) { return closed(t, "shops"); }},
     {"the bench's close mark", "hecheng", "Image1", -1, {}, [](TestGame& t) { return closed(t, "hecheng"); }},
     {"lucky work's close mark", "dagong", "Image1", -1, {}, [](TestGame& t) { return closed(t, "dagong"); }},

@@ -106,8 +106,8 @@ TEST(ShellCreation, NewGameClearsTheOldCharacterButKeepsTheTitle) {
   ASSERT_EQ(t.click("main", "restart"), "");
 
   newGame(t, 7, 2, "second");
-  EXPECT_EQ(s.inventory.get(4, "x"), "");
-  EXPECT_EQ(s.equipment.get(3, ""), EMPTY_EQUIPMENT);
+  EXPECT_EQ(s.inventory.get(4, gemItem(1, 1)), BagSlot());
+  EXPECT_EQ(s.equipment.get(3, WornSlot()), WornSlot::empty());
   EXPECT_FALSE(t.control("main", "ongoods", 3).visible);
   EXPECT_EQ(t.control("main", "playergoods", 4).picture, Picture::emptySlot());
   EXPECT_EQ(s.popularity, 0);

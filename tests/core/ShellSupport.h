@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the shell tests: starting the game and making characters
 // through the screens, as a player would.
+#include "ItemText.h"
 #include "TestGame.h"
 #include "screens/MainControls.h"
 
@@ -21,12 +22,7 @@ inline void newGame(TestGame& t, int who = 1, int sect = 1, const std::string& n
 }
 
 // A weapon of catalogue kind `kind` (only its kind field set).
-inline std::string weaponOfKind(int kind) {
-  std::string code = repeatText("0", 69);
-  code[0] = static_cast<char>('0' + kind / 10);
-  code[1] = static_cast<char>('0' + kind % 10);
-  return code;
-}
+inline Item weaponOfKind(int kind) { return Item{.kind = kind}; }
 
 // The name of the main window's label for attribute k (0-based, button order).
 inline std::string attributeLabel(int k) {

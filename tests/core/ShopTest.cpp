@@ -70,7 +70,7 @@ TEST_F(Shop, OpeningPreparesTheScreen) {
 GameState shopper() {
   GameState s;
   s.money = 2000;
-  s.inventory.fill("");
+  s.inventory.fill(BagSlot());
   return s;
 }
 
@@ -91,7 +91,7 @@ TEST(ShopRule, EveryEntryHasItsPriceAndBuysItsItem) {
     const Purchase p = buyItem(s);
     money -= c.price;
     EXPECT_EQ(s.money, money);
-    EXPECT_EQ(*s.inventory.at(c.entry), c.bought + ZEROS64);
+    EXPECT_EQ(bagText(*s.inventory.at(c.entry)), c.bought + ZEROS64);
     EXPECT_EQ(p.message, std::nullopt);
     EXPECT_EQ(p.money, "金钱：" + plainNumber(money) + "0000两");
   }
@@ -109,10 +109,10 @@ TEST(ShopRule, BuyingRepeatsTheChosenEntryIntoTheLowestFreeSlots) {
   buyItem(s);
   buyItem(s);
   buyItem(s);
-  EXPECT_EQ(*s.inventory.at(2), "55001" + ZEROS64);
-  EXPECT_EQ(*s.inventory.at(4), "55001" + ZEROS64);
-  EXPECT_EQ(*s.inventory.at(5), "55001" + ZEROS64);
-  EXPECT_EQ(*s.inventory.at(6), "");
+  EXPECT_EQ(bagText(*s.inventory.at(2)), "55001" + ZEROS64);
+  EXPECT_EQ(bagText(*s.inventory.at(4)), "55001" + ZEROS64);
+  EXPECT_EQ(bagText(*s.inventory.at(5)), "55001" + ZEROS64);
+  EXPECT_EQ(*s.inventory.at(6), BagSlot());
   EXPECT_EQ(*s.inventory.at(1), makeBoughtItem(50));
   EXPECT_EQ(s.money, 1997);
 }
@@ -195,11 +195,11 @@ TEST_F(Shop, SpendingTheLastCoinShowsTheShortMoneyText) {
   EXPECT_EQ(text("playermoney"), "金钱：0两");
   EXPECT_EQ(mainTexts(s()).playermoney, "0两");
   EXPECT_EQ(t.control("main", "playermoney").text, "0两");
-  EXPECT_EQ(*s().inventory.at(1), "51001" + ZEROS64);
+  EXPECT_EQ(bagText(*s().inventory.at(1)), "51001" + ZEROS64);
 
   buy();
   EXPECT_EQ(text("good_ms"), "钱不够，无法购买！");
-  EXPECT_EQ(*s().inventory.at(2), "");
+  EXPECT_EQ(*s().inventory.at(2), BagSlot());
   EXPECT_EQ(text("playermoney"), "金钱：0两");
 
   // Reopened, the shop writes money the usual way.
@@ -217,7 +217,7 @@ TEST_F(Shop, TheChosenEntrySurvivesClosingAndReopening) {
   EXPECT_EQ(text("good_ms"), "");
   EXPECT_FALSE(frameShown());
   buy();
-  EXPECT_EQ(*s().inventory.at(1), "56001" + ZEROS64);
+  EXPECT_EQ(bagText(*s().inventory.at(1)), "56001" + ZEROS64);
   EXPECT_EQ(s().money, 92);
   EXPECT_EQ(text("playermoney"), "金钱：920000两");
 }
@@ -261,7 +261,7 @@ TEST_F(Shop, TheFrameMarksWhicheverWasClickedLast) {
   EXPECT_EQ(s().selectedSlot, 2);
   EXPECT_EQ(s().selectedShopItem, 4);
   ASSERT_EQ(t.click("shops", "throw"), "");
-  EXPECT_EQ(*s().inventory.at(2), "");
+  EXPECT_EQ(*s().inventory.at(2), BagSlot());
 }
 
 TEST_F(Shop, ABoughtItemInAJustEmptiedSlotSurvivesASecondDiscard) {
@@ -269,16 +269,16 @@ TEST_F(Shop, ABoughtItemInAJustEmptiedSlotSurvivesASecondDiscard) {
   t.game.refresh();
   ASSERT_EQ(t.click("shops", "playergoods", 5), "");
   ASSERT_EQ(t.click("shops", "throw"), "");
-  EXPECT_EQ(*s().inventory.at(5), "");
+  EXPECT_EQ(*s().inventory.at(5), BagSlot());
   EXPECT_EQ(s().selectedSlot, 0);
   EXPECT_FALSE(frameShown());
   EXPECT_EQ(t.control("shops", "playergoods", 5).picture, Picture::emptySlot());
 
   choose(14);
   buy();
-  ASSERT_EQ(*s().inventory.at(5), "57001" + ZEROS64);
+  ASSERT_EQ(bagText(*s().inventory.at(5)), "57001" + ZEROS64);
   ASSERT_EQ(t.click("shops", "throw"), "");
-  EXPECT_EQ(*s().inventory.at(5), "57001" + ZEROS64);
+  EXPECT_EQ(bagText(*s().inventory.at(5)), "57001" + ZEROS64);
   EXPECT_EQ(*s().inventory.at(6), makeBoughtItem(50));
 }
 
@@ -287,7 +287,7 @@ TEST_F(Shop, HoldingABagItemShowsTheShopPanel) {
   g.kind = 38;
   g.valueA = 120;
   g.effect = 3;
-  s().inventory.set(9, g.code());
+  s().inventory.set(9, g.item());
   t.game.refresh();
   ASSERT_EQ(t.press("shops", "playergoods", 9, 200, 300), "");
   const Control& pic = t.control("shops", "playergoods", 9);

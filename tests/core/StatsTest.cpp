@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "ItemText.h"
 #include "character/Stats.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemCode.h"
@@ -24,7 +25,7 @@ struct StatsCase {
 GameState withBases(const StatsCase& c) {
   GameState s;
   s.characterShown = true;
-  s.equipment.fill(EMPTY_EQUIPMENT);
+  s.equipment.fill(WornSlot::empty());
   s.baseCon = static_cast<int16_t>(c.con);
   s.baseMag = static_cast<int16_t>(c.mag);
   s.baseStr = static_cast<int16_t>(c.str);
@@ -70,7 +71,7 @@ TEST(RecomputeStats, WeaponConstitutionBonusCountsTwiceInBlood) {
   GameState s = withBases({"大唐官府", 165, 165, 165, 165, 165, "", "", "", "", "", "", "", "", ""});
   std::string weapon = "0110000" "0000" "0000" "000" "-010-000-000-000-000" "-000-000-000-000-000-000" "-000000";
   ASSERT_EQ(weapon.size(), 69u);
-  s.equipment.set(3, weapon);
+  s.equipment.set(3, itemOf(weapon));
   recomputeStats(s, "大唐官府");
   EXPECT_EQ(*mainTexts(s).attr.at(1), "175");
   EXPECT_EQ(mainTexts(s).yx_blood, "2665/2665/2665");
@@ -150,7 +151,7 @@ TEST(RecomputeStats, EachSlotFieldFeedsItsOwnSums) {
   for (const auto& c : SLOT_FIELDS) {
     SCOPED_TRACE("slot " + std::to_string(c.slot) + ", position " + std::to_string(c.field.pos));
     GameState s = withBases(CASES[0]);
-    std::string item = "0000000" "0000" "0000" "000" "-000-000-000-000-000" "-000-000-000-000-000-000" "-000000";
+    Item item;
     ASSERT_TRUE(writeField(item, c.field, 30));
     s.equipment.set(c.slot, item);
     recomputeStats(s, "大唐官府");

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Replay.h"
+#include "items/ItemCode.h"
 #include "state/Text.h"
 
 namespace zxj::replay {
@@ -296,7 +297,7 @@ TEST_F(Driver, ADoubleClickOnABuyButtonBuysAtItsRelease) {
   ASSERT_TRUE(r->feed(R"({"op":"event","screen":"shops","control":"buygoods","kind":"release"})").empty());
   EXPECT_EQ(dump()["state"]["money"], 1998);
 
-  r->game().state().inventory.set(24, "550010000000000000000000000000000000000000000000000000000000000000000");
+  r->game().state().inventory.set(24, makeBoughtItem(55));
   r->game().refresh();
   ASSERT_TRUE(
       r->feed(R"({"op":"event","screen":"shops","control":"playergoods","index":24,"kind":"press","button":"middle"})")
@@ -362,10 +363,9 @@ TEST_F(Driver, RandomPlayKeepsTheGameWhole) {
   for (int step = 0; step < 5000; ++step) {
     if (r->ended()) r = std::make_unique<Replay>(dir);  // the game is started again
     Game& g = r->game();
-    for (const auto& item : g.state().inventory)
-      ASSERT_TRUE(item.empty() || charCount(item) == 69) << "step " << step << ": " << item;
-    for (const auto& item : g.state().equipment)
-      ASSERT_TRUE(item.empty() || charCount(item) == 69) << "step " << step << ": " << item;
+    // Every item still has its text: no rule made numbers its fields cannot hold.
+    for (const auto& item : g.state().inventory) ASSERT_TRUE(bagSlotText(item).has_value()) << "step " << step;
+    for (const auto& item : g.state().equipment) ASSERT_TRUE(wornSlotText(item).has_value()) << "step " << step;
     ASSERT_GE(g.state().money, 0) << "step " << step;
     if (step % 100 == 0) {
       auto out = r->feed(R"({"op":"dump"})");

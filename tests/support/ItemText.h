@@ -1,6 +1,7 @@
 #pragma once
-// The one builder of item texts for the tests and the benchmarks: an Item
-// written by the game's own codec.
+// The one builder of items for the tests and the benchmarks, and their
+// texts as the game's own codec writes them.
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -17,9 +18,25 @@ inline std::string itemText(const Item& item) {
   return *text;
 }
 
+// The text of a bag or bench slot, "" when it is empty.
+inline std::string bagText(const BagSlot& slot) { return bagSlotText(slot).value_or("<no text>"); }
+// The kind in a bag or bench slot, 0 when it is empty.
+inline int kindOf(const BagSlot& slot) { return slot ? slot->kind : 0; }
+
+// The item a text holds; a fixture that is no item text throws.
+inline Item itemOf(std::string_view text) {
+  const auto item = decodeItem(text);
+  if (!item) throw std::invalid_argument("fixture is no item text: " + std::string(text));
+  return *item;
+}
+
 // A gem of digit d (1..7) and `level`, as synthesis makes it.
-inline std::string gemText(int digit, int level) {
-  return itemText({.kind = GEM_KIND_BASE + digit, .level = level});
+inline Item gemItem(int digit, int level) { return Item{.kind = GEM_KIND_BASE + digit, .level = level}; }
+
+// Failed checks print items and slots as the save file spells them.
+inline void PrintTo(const Item& item, std::ostream* os) { *os << encodeItem(item).value_or("<no text>"); }
+inline void PrintTo(const WornSlot& w, std::ostream* os) {
+  *os << (w.neverFilled() ? "<never filled>" : w.isEmpty() ? "<empty>" : encodeItem(*w.item()).value_or("<no text>"));
 }
 
 }  // namespace zxj

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "Game.h"
+#include "items/ItemCatalogue.h"
 #include "Views.h"
 
 namespace zxj::testing {
@@ -27,9 +28,9 @@ void Walk::dblclick(const std::string& screen, const std::string& control, int i
   mouse(screen, control, index, MouseKind::Release);
 }
 
-int Walk::bagSlotOf(std::string_view kind) const {
+int Walk::bagSlotOf(int kind) const {
   for (int i = 1; i <= INVENTORY_SLOTS; ++i)
-    if (game_.state().inventory.get(i, "").starts_with(kind)) return i;
+    if (const BagSlot item = game_.state().inventory.get(i, BagSlot()); item && item->kind == kind) return i;
   return 0;
 }
 
@@ -84,7 +85,7 @@ void Walk::everyScreen(const WalkHooks& hooks) {
 
   // Bench: a weapon book and an iron onto the bench, then forged.
   press("main", "make");
-  for (const char* kind : {"44", "50"})
+  for (int kind : {44, 50})
     if (const int slot = bagSlotOf(kind)) {
       dblclick("hecheng", "playergoods", slot);
       step();
@@ -101,8 +102,8 @@ void Walk::everyScreen(const WalkHooks& hooks) {
   at("main", "main-before");
   press("main", "changpoints");
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
-    const std::string item = game_.state().inventory.get(i, "");
-    if (item.size() > 2 && item.substr(0, 2) < "44") {
+    const BagSlot item = game_.state().inventory.get(i, BagSlot());
+    if (item && isEquipmentKind(item->kind)) {
       dblclick("main", "playergoods", i);
       step();
       break;
@@ -110,7 +111,7 @@ void Walk::everyScreen(const WalkHooks& hooks) {
   }
   press("main", "playergoods", 4);
   at("main");
-  const int held = bagSlotOf("56") ? bagSlotOf("56") : 3;
+  const int held = bagSlotOf(56) ? bagSlotOf(56) : 3;
   mouse("main", "playergoods", held, MouseKind::Press);
   step();
   at("main", "main-panel");

@@ -51,7 +51,7 @@ class Walk {
   // A click, then the second click of a double-click.
   void dblclick(const std::string& screen, const std::string& control, int index);
   // The first bag slot whose item text starts with `kind`; 0 when none does.
-  int bagSlotOf(std::string_view kind) const;
+  int bagSlotOf(int kind) const;
 
   // From the start screen to the main window of a new game; `beforeConfirm`
   // runs with every choice made, just before 确定.

@@ -165,7 +165,7 @@ const SubScreen SUB_SCREENS[] = {{"shop", "shops", "Image1"},     {"make", "hech
                                  {"playch", "chs", "Image2"},     {"help", "helps", "Image2"},   {"save1", "savegame", "Image2"},
                                  {"load1", "loadgame", "Image2"}};
 
-const std::string SWORD = "051000005000400500-000-000-000-000-000-000-000-000-000-000-000-000000";
+const Item SWORD = *zxj::decodeItem("051000005000400500-000-000-000-000-000-000-000-000-000-000-000-000000");
 
 }  // namespace
 
@@ -401,7 +401,7 @@ void GameViewsTest::quickClicksAllCount() {
   QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
   QTest::mouseDClick(shop, Qt::LeftButton, {}, p.centre("shops", "buygoods", -1));
   int bought = 0;
-  for (int i = 1; i <= INVENTORY_SLOTS; ++i) bought += !p.game.state().inventory.get(i, "").empty();
+  for (int i = 1; i <= INVENTORY_SLOTS; ++i) bought += !!p.game.state().inventory.get(i, BagSlot()).has_value();
   QCOMPARE(bought, 2);
 }
 
@@ -637,7 +637,7 @@ void GameViewsTest::readersHearPlacesAndCaptions() {
       {"main", "shop", -1, QAccessible::Button, "商店"},
       {"main", "playergoods", 1, QAccessible::Graphic, "背包 1：百炼精铁"},
       {"main", "playergoods", 5, QAccessible::Graphic, "背包 5：空"},
-      {"main", "ongoods", 3, QAccessible::Graphic, "武器：" + QString::fromStdString(itemName(itemKind(SWORD)))},
+      {"main", "ongoods", 3, QAccessible::Graphic, "武器：" + QString::fromStdString(itemName(SWORD.kind))},
       {"main", "playerpic_j", -1, QAccessible::Graphic, "逍遥生"},
       {"hecheng", "Image1", -1, QAccessible::Button, "关闭"},
       {"hecheng", "hcgood2", -1, QAccessible::Graphic, "材料二：武器指南"},
@@ -650,7 +650,7 @@ void GameViewsTest::readersHearPlacesAndCaptions() {
   }
   p.click("hecheng", "Image1");
   // Emptied and filled again, the bag slot is heard anew.
-  p.game.state().inventory.set(1, "");
+  p.game.state().inventory.set(1, BagSlot());
   p.game.refresh();
   p.views.refresh();
   QCOMPARE(heard(p.widget("main", "playergoods", 1)).name, QStringLiteral("背包 1：空"));

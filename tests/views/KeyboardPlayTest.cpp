@@ -15,6 +15,7 @@
 #include "ScreenWindow.h"
 #include "TestHost.h"
 #include "Views.h"
+#include "items/ItemCode.h"
 #include "saves/SaveFile.h"
 
 using namespace zxj;
@@ -102,8 +103,8 @@ void KeyboardPlayTest::aWholeGameByKeyboardAlone() {
   p.key("shops", Qt::Key_Return);
   p.key("shops", Qt::Key_Right);
   p.key("shops", Qt::Key_Return);
-  QCOMPARE(p.game.state().inventory.get(1, "").substr(0, 2), std::string("44"));
-  QCOMPARE(p.game.state().inventory.get(2, "").substr(0, 2), std::string("50"));
+  QCOMPARE(p.game.state().inventory.get(1, BagSlot()).value_or(Item{}).kind, 44);
+  QCOMPARE(p.game.state().inventory.get(2, BagSlot()).value_or(Item{}).kind, 50);
   p.key("shops", Qt::Key_Escape);
   QVERIFY(!p.shown("shops"));
 
@@ -117,13 +118,13 @@ void KeyboardPlayTest::aWholeGameByKeyboardAlone() {
   p.key("hecheng", Qt::Key_Return);
   p.key("hecheng", Qt::Key_Right);
   p.key("hecheng", Qt::Key_Return);
-  QVERIFY(!p.game.state().benchSlot1.empty() && !p.game.state().benchSlot2.empty());
+  QVERIFY(p.game.state().benchSlot1.has_value() && p.game.state().benchSlot2.has_value());
   p.key("hecheng", Qt::Key_Up);
   p.key("hecheng", Qt::Key_Right, Qt::NoModifier, 2);
   focusedOn(p, "hecheng", "makegoods");
   p.key("hecheng", Qt::Key_Return);
-  const std::string forged = p.game.state().inventory.get(1, "");
-  QVERIFY(!forged.empty());
+  const BagSlot forged = p.game.state().inventory.get(1, BagSlot());
+  QVERIFY(forged.has_value());
   p.key("hecheng", Qt::Key_Escape);
   QVERIFY(!p.shown("hecheng"));
 
@@ -132,7 +133,7 @@ void KeyboardPlayTest::aWholeGameByKeyboardAlone() {
   p.key("main", Qt::Key_Left);
   focusedOn(p, "main", "playergoods", 1);
   p.key("main", Qt::Key_Return);
-  QCOMPARE(p.game.state().equipment.get(3, ""), forged);
+  QVERIFY(p.game.state().equipment.get(3, WornSlot()) == *forged);
 
   // Ctrl+S, slot 1, 储存, and 是 by Enter on the box.
   p.key("main", Qt::Key_S, Qt::ControlModifier);
@@ -151,7 +152,7 @@ void KeyboardPlayTest::aWholeGameByKeyboardAlone() {
   const std::optional<std::string> line = readSaveLine(p.game.dataDir(), 1);
   QVERIFY(line);
   const QByteArray held = QByteArray::fromStdString(unmaskDigits(*line));
-  QVERIFY(held.contains(QByteArray::fromStdString(forged)));
+  QVERIFY(held.contains(QByteArray::fromStdString(*encodeItem(*forged))));
   QVERIFY(held.contains(QStringLiteral("键客").toUtf8()));
 }
 

@@ -266,7 +266,7 @@ void MessageBoxTest::aButtonLetsGoOfTheBoxItOpened() {
   // + on a character wearing something opens a message from its press; the
   // release goes to the box, never to the button.
   Played p;
-  p.game.state().equipment.set(3, std::string(69, '1'));
+  p.game.state().equipment.set(3, Item{.kind = 11, .valueA = 1111, .valueB = 1111});
   p.views.refresh();
   auto* plus = qobject_cast<ui::PictureView*>(p.views.window("main")->widgetFor("point1", 1));
   QVERIFY(plus);

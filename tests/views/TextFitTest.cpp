@@ -24,33 +24,26 @@ using zxj::ui::Views;
 
 namespace {
 
-// An item text: kind, element, forging level, the two values, the five
+// An item: kind, element, forging level, the two values, the five
 // attribute and six gem bonuses, and the special codes.
-std::string item(int kind, int element, int level, int a, int b, std::array<int, 5> attrs, std::array<int, 6> gems,
-                 int skill, int effect, int status) {
-  auto pad = [](int n, int w) {
-    std::string s = std::to_string(n);
-    return std::string(static_cast<std::size_t>(w) - s.size(), '0') + s;
-  };
-  std::string t = pad(kind, 2) + std::to_string(element) + pad(level, 2) + "00" + pad(a, 4) + pad(b, 4) + "500";
-  for (int v : attrs) t += '-' + pad(v, 3);
-  for (int v : gems) t += '-' + pad(v, 3);
-  t += '-' + pad(skill, 2) + pad(effect, 2) + pad(status, 2);
-  return t;
+Item item(int kind, int element, int level, int a, int b, std::array<int, 5> attrs, std::array<int, 6> gems,
+          int skill, int effect, int status) {
+  return Item{.kind = kind, .element = element, .level = level, .valueA = a, .valueB = b, .durability = 500,
+              .attrBonus = attrs, .gemBonus = gems, .skill = skill, .effect = effect, .status = status};
 }
 
 // The fullest items forging and inlay can make: two attribute bonuses just
 // under 30, two gem kinds at their highest, the longest special names.
-const std::string WEAPON = item(5, 1, 18, 980, 860, {29, 29, 0, 0, 0}, {0, 0, 0, 450, 144, 0}, 10, 3, 0);
-const std::string CLOTHES = item(37, 5, 18, 460, 720, {0, 29, 0, 29, 0}, {0, 0, 108, 0, 0, 720}, 1, 3, 7);
-const std::string HELMET = item(40, 2, 18, 480, 180, {0, 0, 0, 0, 0}, {0, 0, 0, 450, 144, 0}, 18, 8, 2);
-const std::string NECKLACE = item(42, 0, 18, 230, 0, {0, 0, 0, 0, 0}, {0, 0, 108, 0, 0, 0}, 12, 9, 4);
-const std::string BELT = item(39, 3, 18, 520, 300, {0, 0, 0, 0, 0}, {144, 0, 0, 0, 0, 720}, 5, 3, 8);
-const std::string BOOTS = item(43, 4, 18, 300, 90, {0, 0, 0, 0, 0}, {144, 360, 0, 0, 0, 0}, 7, 3, 10);
+const Item WEAPON = item(5, 1, 18, 980, 860, {29, 29, 0, 0, 0}, {0, 0, 0, 450, 144, 0}, 10, 3, 0);
+const Item CLOTHES = item(37, 5, 18, 460, 720, {0, 29, 0, 29, 0}, {0, 0, 108, 0, 0, 720}, 1, 3, 7);
+const Item HELMET = item(40, 2, 18, 480, 180, {0, 0, 0, 0, 0}, {0, 0, 0, 450, 144, 0}, 18, 8, 2);
+const Item NECKLACE = item(42, 0, 18, 230, 0, {0, 0, 0, 0, 0}, {0, 0, 108, 0, 0, 0}, 12, 9, 4);
+const Item BELT = item(39, 3, 18, 520, 300, {0, 0, 0, 0, 0}, {144, 0, 0, 0, 0, 720}, 5, 3, 8);
+const Item BOOTS = item(43, 4, 18, 300, 90, {0, 0, 0, 0, 0}, {144, 360, 0, 0, 0, 0}, 7, 3, 10);
 
-std::string gem() {
-  std::string g = makeBoughtItem(55);
-  writeField(g, LEVEL, 18);
+Item gem() {
+  Item g = makeBoughtItem(55);
+  g.level = 18;
   return g;
 }
 
@@ -130,8 +123,8 @@ struct Fit : RealGame {
   }
 
   // Holds `item` on every bag slot of one row, pressed at its far corner.
-  void holdEveryColumn(const std::string& screen, const std::string& what, const std::string& itemText) {
-    for (int i = 1; i <= INVENTORY_SLOTS; ++i) game.state().inventory.set(i, itemText);
+  void holdEveryColumn(const std::string& screen, const std::string& what, const Item& item) {
+    for (int i = 1; i <= INVENTORY_SLOTS; ++i) game.state().inventory.set(i, item);
     game.refresh();
     views.refresh();
     for (int slot = 1; slot <= INVENTORY_SLOTS; ++slot) {
@@ -147,7 +140,7 @@ struct Fit : RealGame {
     holdEveryColumn(screen, "clothes", CLOTHES);
     holdEveryColumn(screen, "gem", gem());
     holdEveryColumn(screen, "book", makeBoughtItem(44));
-    for (int i = 1; i <= INVENTORY_SLOTS; ++i) game.state().inventory.set(i, "");
+    for (int i = 1; i <= INVENTORY_SLOTS; ++i) game.state().inventory.set(i, BagSlot());
     game.refresh();
   }
 };
@@ -180,7 +173,7 @@ void TextFitTest::everyTextShowsWholeAndAlone() {
   f.click("main", "changpoints");
 
   // The fullest items worn.
-  const std::string worn[] = {HELMET, NECKLACE, WEAPON, CLOTHES, BELT, BOOTS};
+  const Item worn[] = {HELMET, NECKLACE, WEAPON, CLOTHES, BELT, BOOTS};
   for (int i = 0; i < 6; ++i) {
     f.game.state().inventory.set(1, worn[i]);
     f.game.refresh();
@@ -188,7 +181,7 @@ void TextFitTest::everyTextShowsWholeAndAlone() {
     f.views.mouse("main", "playergoods", 1, {MouseKind::Release});
   }
   f.views.refresh();
-  QVERIFY(!f.game.state().equipment.get(4, "").empty());
+  QVERIFY(f.game.state().equipment.get(4, WornSlot()).item());
   f.checkAll("all worn");
   for (int s = 1; s <= EQUIPMENT_SLOTS; ++s) {
     f.views.mouse("main", "ongoods", s, {MouseKind::Press, MouseButton::Left, 740, 740});

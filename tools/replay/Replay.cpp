@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "items/ItemCode.h"
 #include "screens/MainTexts.h"
 
 namespace zxj::replay {
@@ -127,13 +128,16 @@ Json dumpState(const GameState& s) {
   j["baseEnd"] = s.baseEnd;
   j["baseAgi"] = s.baseAgi;
   j["freePoints"] = s.freePoints;
-  j["inventory"] = array(s.inventory, str);
-  j["equipment"] = array(s.equipment, str);
+  // Items as the save file spells them; an item no text can hold (no rule
+  // makes one) shows as "?".
+  auto bag = [](const BagSlot& b) { return Json(bagSlotText(b).value_or("?")); };
+  j["inventory"] = array(s.inventory, bag);
+  j["equipment"] = array(s.equipment, [](const WornSlot& w) { return Json(wornSlotText(w).value_or("?")); });
   j["selectedSlot"] = s.selectedSlot;
   j["selectedShopItem"] = s.selectedShopItem;
   j["shopPrices"] = array(s.shopPrices, [](double v) { return number(v); });
-  j["benchSlot1"] = s.benchSlot1;
-  j["benchSlot2"] = s.benchSlot2;
+  j["benchSlot1"] = bag(s.benchSlot1);
+  j["benchSlot2"] = bag(s.benchSlot2);
   j["saveSlot"] = s.saveSlot;
   j["loadSlot"] = s.loadSlot;
   j["animationCode"] = s.animationCode;

@@ -16,7 +16,6 @@ namespace {
 using replay::Json;
 using Gesture = std::vector<Json>;
 
-const std::string NONE;
 constexpr int IRON = 50;
 constexpr int IRON_ENTRY = shopEntryOfKind(IRON);
 constexpr int FORGE_STAMINA = 20;
@@ -44,53 +43,53 @@ Gesture doubleClick(const std::string& screen, const std::string& control, int i
 // The player waits for stamina to come back.
 Gesture wait() { return {Json{{"op", "tick"}, {"timer", "rqtime"}, {"count", FORGE_STAMINA}}}; }
 
-int kindOf(const std::string& item) { return item.empty() ? 0 : itemKind(item); }
+int kindOf(const BagSlot& item) { return item ? item->kind : 0; }
 
 // First bag slot whose item passes `want`, 0 for none.
 template <typename F>
 int findBag(const GameState& s, F want, int after = 0) {
   for (int i = after + 1; i <= INVENTORY_SLOTS; ++i) {
-    const std::string& it = s.inventory.get(i, NONE);
-    if (!it.empty() && want(it)) return i;
+    const BagSlot it = s.inventory.get(i, BagSlot());
+    if (it && want(it)) return i;
   }
   return 0;
 }
 
-int gemDigit(const std::string& gem) { return kindOf(gem) - 50; }
+int gemDigit(const BagSlot& gem) { return kindOf(gem) - GEM_KIND_BASE; }
 
 // Whether the gem can go into the item: it suits the slot kind, its level
 // is higher and one of the two gem places is free or holds the same kind.
-bool inlayable(const std::string& item, const std::string& gem) {
+bool inlayable(const BagSlot& item, const BagSlot& gem) {
   const int k = kindOf(item), d = gemDigit(gem);
   if (!isEquipmentKind(k) || !isGemKind(kindOf(gem)) || !gemSuits(k, d)) return false;
-  if (readField(gem, LEVEL) <= readField(item, LEVEL)) return false;
-  const int g1 = readField(item, GEM_KIND1), g2 = readField(item, GEM_KIND2);
+  if (gem->level <= item->level) return false;
+  const int g1 = item->gemKind1, g2 = item->gemKind2;
   return g1 == 0 || g1 == d || g2 == 0 || g2 == d;
 }
 
 // Two bag slots holding the same gem.
 std::optional<std::pair<int, int>> gemPair(const GameState& s) {
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
-    const std::string& a = s.inventory.get(i, NONE);
-    if (a.empty() || !isGemKind(kindOf(a))) continue;
-    if (int j = findBag(s, [&](const std::string& b) { return b == a; }, i)) return std::pair{i, j};
+    const BagSlot a = s.inventory.get(i, BagSlot());
+    if (!isGemKind(kindOf(a))) continue;
+    if (int j = findBag(s, [&](const BagSlot& b) { return b == a; }, i)) return std::pair{i, j};
   }
   return std::nullopt;
 }
 
 std::optional<std::pair<int, int>> inlayPair(const GameState& s) {
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
-    const std::string& item = s.inventory.get(i, NONE);
-    if (item.empty() || !isEquipmentKind(kindOf(item))) continue;
-    if (int j = findBag(s, [&](const std::string& gem) { return inlayable(item, gem); })) return std::pair{i, j};
+    const BagSlot item = s.inventory.get(i, BagSlot());
+    if (!isEquipmentKind(kindOf(item))) continue;
+    if (int j = findBag(s, [&](const BagSlot& gem) { return inlayable(item, gem); })) return std::pair{i, j};
   }
   return std::nullopt;
 }
 
 // Takes an unwanted item off the bench, or places the wanted one.
 Gesture benchStep(const GameState& s, bool keep1, bool keep2, int wanted) {
-  if (!s.benchSlot1.empty() && !keep1) return click("hecheng", "hcgood1");
-  if (!s.benchSlot2.empty() && !keep2) return click("hecheng", "hcgood2");
+  if (s.benchSlot1 && !keep1) return click("hecheng", "hcgood1");
+  if (s.benchSlot2 && !keep2) return click("hecheng", "hcgood2");
   if (wanted) return doubleClick("hecheng", "playergoods", wanted);
   return click("hecheng", "Image1");
 }
@@ -144,7 +143,7 @@ Gesture Intent::buy(const Game& g, int entry) {
 
 Gesture Intent::forge(const Game& g, const std::string& screen) {
   const GameState& s = g.state();
-  const auto is = [](int kind) { return [kind](const std::string& it) { return kindOf(it) == kind; }; };
+  const auto is = [](int kind) { return [kind](const BagSlot& it) { return kindOf(it) == kind; }; };
   const int book = findBag(s, is(book_)), iron = findBag(s, is(IRON));
   if (screen == "main") {
     if (s.stamina < FORGE_STAMINA) return wait();
@@ -175,11 +174,11 @@ Gesture Intent::wear(const Game& g, const std::string& screen) {
   if (screen != "main") return {};
   if (pendingAttributeChange(s)) {
     for (int j = 1; j <= EQUIPMENT_SLOTS; ++j)
-      if (s.equipment.get(j, EMPTY_EQUIPMENT) != EMPTY_EQUIPMENT) return doubleClick("main", "ongoods", j);
+      if (!s.equipment.get(j, WornSlot::empty()).isEmpty()) return doubleClick("main", "ongoods", j);
     return click("main", "changpoints");
   }
   end();
-  if (int i = findBag(s, [](const std::string& it) { return isEquipmentKind(kindOf(it)); }))
+  if (int i = findBag(s, [](const BagSlot& it) { return isEquipmentKind(kindOf(it)); }))
     return doubleClick("main", "playergoods", i);
   return {};
 }
@@ -199,8 +198,8 @@ Gesture Intent::synthesise(const Game& g, const std::string& screen) {
       end();
       return click("hecheng", "hechenggoods");
     }
-    if (gems && s.benchSlot2.empty()) {
-      const int same = findBag(s, [&](const std::string& it) { return it == s.benchSlot1; });
+    if (gems && !s.benchSlot2) {
+      const int same = findBag(s, [&](const BagSlot& it) { return it == s.benchSlot1; });
       return benchStep(s, same != 0, false, same);
     }
     return benchStep(s, false, false, pair ? pair->first : 0);
@@ -214,15 +213,15 @@ Gesture Intent::inlay(const Game& g, const std::string& screen) {
   // An item of forging level 0 takes a bought gem that suits it.
   int entry = 0;
   for (int i = 1; i <= INVENTORY_SLOTS && !entry; ++i) {
-    const std::string& it = s.inventory.get(i, NONE);
-    if (it.empty() || !isEquipmentKind(kindOf(it)) || readField(it, LEVEL) != 0) continue;
+    const BagSlot it = s.inventory.get(i, BagSlot());
+    if (!isEquipmentKind(kindOf(it)) || it->level != 0) continue;
     for (int d = 1; d <= 7 && !entry; ++d)
       if (gemSuits(kindOf(it), d)) entry = 7 + d;
   }
   if (screen == "main") {
     if (pair) return click("main", "make");
     if (entry) return click("main", "shop");
-    goal_ = findBag(s, [](const std::string& it) { return isEquipmentKind(kindOf(it)); }) ? Goal::Synthesise
+    goal_ = findBag(s, [](const BagSlot& it) { return isEquipmentKind(kindOf(it)); }) ? Goal::Synthesise
                                                                                             : Goal::Forge;
     return {};
   }
@@ -231,13 +230,13 @@ Gesture Intent::inlay(const Game& g, const std::string& screen) {
     return buy(g, entry);
   }
   if (screen == "hecheng") {
-    const std::string &a = s.benchSlot1, &b = s.benchSlot2;
+    const BagSlot &a = s.benchSlot1, &b = s.benchSlot2;
     if (inlayable(a, b) || inlayable(b, a)) {
       end();
       return click("hecheng", "addstonegoods");
     }
-    if (!a.empty() && b.empty() && isEquipmentKind(kindOf(a))) {
-      const int gem = findBag(s, [&](const std::string& it) { return inlayable(a, it); });
+    if (!b && isEquipmentKind(kindOf(a))) {
+      const int gem = findBag(s, [&](const BagSlot& it) { return inlayable(a, it); });
       return benchStep(s, gem != 0, false, gem);
     }
     return benchStep(s, false, false, pair ? pair->first : 0);

@@ -37,15 +37,19 @@ std::string num(T v) {
   return o.str();
 }
 
+// A slot as the save file spells it; "?" for an item no text can hold.
+std::string text(const BagSlot& b) { return bagSlotText(b).value_or("?"); }
+std::string text(const WornSlot& w) { return wornSlotText(w).value_or("?"); }
+
 // Every item the player owns: bag, bench and worn, as a sorted list.
 std::vector<std::string> itemsOf(const GameState& s) {
   std::vector<std::string> v;
   for (const auto& i : s.inventory)
-    if (!i.empty()) v.push_back(i);
+    if (i) v.push_back(text(i));
   for (const auto& e : s.equipment)
-    if (e != EMPTY_EQUIPMENT) v.push_back(e);
-  if (!s.benchSlot1.empty()) v.push_back(s.benchSlot1);
-  if (!s.benchSlot2.empty()) v.push_back(s.benchSlot2);
+    if (!e.isEmpty()) v.push_back(text(e));
+  for (const BagSlot* b : {&s.benchSlot1, &s.benchSlot2})
+    if (*b) v.push_back(text(*b));
   std::sort(v.begin(), v.end());
   return v;
 }
@@ -71,31 +75,32 @@ int capped(int v) { return v >= CAP ? CAP : v; }
 
 // The animation digit the worn weapon calls for.
 int expectedAnimationDigit(const GameState& s) {
-  const std::string weapon = s.equipment.get(WEAPON, EMPTY_EQUIPMENT);
-  if (weapon == EMPTY_EQUIPMENT) return 0;
+  const WornSlot weapon = s.equipment.get(WEAPON, WornSlot::empty());
+  if (weapon.isEmpty()) return 0;
   const std::size_t p = charPos(CHARACTER_KEYS, firstChar(s.characterName));
   if (p == 0) return 0;
-  const std::string ending = lastChar(itemName(itemKind(weapon)));
+  const std::string ending = lastChar(itemName(weapon.contents().kind));
   const std::string own = mid(WEAPON_ENDINGS, 6 * p - 5, 6);
   return static_cast<int>(charPos(own, ending));
 }
 
 std::string checkItems(const GameState& s) {
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
-    const std::string& it = s.inventory.get(i, NONE);
-    if (!it.empty() && !isWellFormedItem(it)) return "bag slot " + num(i) + " holds a malformed item " + quoted(it);
+    const BagSlot it = s.inventory.get(i, BagSlot());
+    if (!bagSlotText(it)) return "bag slot " + num(i) + " holds an item no text can hold, of kind " + num(it->kind);
   }
   for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
-    const std::string& it = s.equipment.get(j, EMPTY_EQUIPMENT);
-    if (it == EMPTY_EQUIPMENT) continue;
-    if (it.empty() && s.characterName.empty()) continue;  // before the first game
-    if (!isWellFormedItem(it)) return "worn slot " + num(j) + " holds a malformed item " + quoted(it);
-    const int k = itemKind(it);
+    const WornSlot it = s.equipment.get(j, WornSlot::empty());
+    if (it.isEmpty()) continue;
+    if (it.neverFilled() && s.characterName.empty()) continue;  // before the first game
+    if (!it.item()) return "worn slot " + num(j) + " was never filled in a game";
+    if (!wornSlotText(it)) return "worn slot " + num(j) + " holds an item no text can hold";
+    const int k = it.item()->kind;
     if (equipmentSlotOf(k) != j)
       return "worn slot " + num(j) + " holds kind " + num(k) + ", which is worn in slot " + num(equipmentSlotOf(k));
   }
-  for (const std::string* b : {&s.benchSlot1, &s.benchSlot2})
-    if (!b->empty() && !isWellFormedItem(*b)) return "a bench slot holds a malformed item " + quoted(*b);
+  for (const BagSlot* b : {&s.benchSlot1, &s.benchSlot2})
+    if (!bagSlotText(*b)) return "a bench slot holds an item no text can hold, of kind " + num((*b)->kind);
   return {};
 }
 
@@ -190,8 +195,8 @@ std::string checkMirrors(const Game& g) {
     if (!v) continue;
     for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
       const Control* c = v->find("playergoods", i);
-      const std::string& it = s.inventory.get(i, NONE);
-      const Picture want = it.empty() ? Picture::emptySlot() : Picture::item(itemKind(it));
+      const BagSlot it = s.inventory.get(i, BagSlot());
+      const Picture want = it ? Picture::item(it->kind) : Picture::emptySlot();
       if (c && c->picture != want)
         return std::string(name) + " bag picture " + num(i) + " shows " + quoted(c->picture.dumpText()) +
                ", the bag holds " + quoted(want.dumpText());
@@ -200,19 +205,19 @@ std::string checkMirrors(const Game& g) {
   if (const Screen* m = g.screen("main"); m && !s.characterName.empty())
     for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
       const Control* c = m->find("ongoods", j);
-      const std::string& it = s.equipment.get(j, EMPTY_EQUIPMENT);
-      const bool worn = it != EMPTY_EQUIPMENT;
-      if (c && (c->visible != worn || (worn && c->picture != Picture::item(itemKind(it)))))
+      const WornSlot it = s.equipment.get(j, WornSlot::empty());
+      const bool worn = !it.isEmpty();
+      if (c && (c->visible != worn || (worn && c->picture != Picture::item(it.contents().kind))))
         return "worn picture " + num(j) + (c->visible ? " shows " + quoted(c->picture.dumpText()) : " is hidden") +
-               ", the slot holds " + quoted(it);
+               ", the slot holds " + quoted(text(it));
     }
   if (const Screen* b = g.screen("hecheng"); b && b->visible)
     for (int n = 1; n <= 2; ++n) {
       const Control* c = b->find("hcgood" + num(n));
-      const std::string& it = n == 1 ? s.benchSlot1 : s.benchSlot2;
-      if (c && (c->visible != !it.empty() || (!it.empty() && c->picture != Picture::item(itemKind(it)))))
+      const BagSlot& it = n == 1 ? s.benchSlot1 : s.benchSlot2;
+      if (c && (c->visible != it.has_value() || (it && c->picture != Picture::item(it->kind))))
         return "bench picture " + num(n) + (c->visible ? " shows " + quoted(c->picture.dumpText()) : " is hidden") +
-               ", the bench slot holds " + quoted(it);
+               ", the bench slot holds " + quoted(text(it));
     }
   if (const Screen* shop = g.screen("shops"); shop && shop->visible)
     if (const Control* c = shop->find("playermoney"))
@@ -246,8 +251,8 @@ std::string checkState(const Game& g, bool staminaAboveCap) {
   const GameState& s = g.state();
   if (auto w = checkItems(s); !w.empty()) return w;
   const Screen* bench = g.screen("hecheng");
-  if ((!bench || !bench->visible) && (!s.benchSlot1.empty() || !s.benchSlot2.empty()))
-    return "the bench is closed but holds " + list({s.benchSlot1, s.benchSlot2});
+  if ((!bench || !bench->visible) && (s.benchSlot1 || s.benchSlot2))
+    return "the bench is closed but holds " + list({text(s.benchSlot1), text(s.benchSlot2)});
   if (auto w = checkNumbers(s, staminaAboveCap); !w.empty()) return w;
   if (auto w = checkMirrors(g); !w.empty()) return w;
   if (mainExists(g) && !s.characterName.empty())
@@ -279,11 +284,11 @@ std::string compareRecord(const SaveRecord& r, const GameState& s) {
   for (const auto& [f, a, b] : n16)
     if (a != b) return differ(f, num(a), num(b));
   for (int j = 1; j <= EQUIPMENT_SLOTS; ++j)
-    if (r.equipment.get(j, NONE) != s.equipment.get(j, NONE))
-      return differ(("equipment " + num(j)).c_str(), r.equipment.get(j, NONE), s.equipment.get(j, NONE));
+    if (r.equipment.get(j, {}) != s.equipment.get(j, {}))
+      return differ(("equipment " + num(j)).c_str(), text(r.equipment.get(j, {})), text(s.equipment.get(j, {})));
   for (int i = 1; i <= INVENTORY_SLOTS; ++i)
-    if (r.inventory.get(i, NONE) != s.inventory.get(i, NONE))
-      return differ(("inventory " + num(i)).c_str(), r.inventory.get(i, NONE), s.inventory.get(i, NONE));
+    if (r.inventory.get(i, {}) != s.inventory.get(i, {}))
+      return differ(("inventory " + num(i)).c_str(), text(r.inventory.get(i, {})), text(s.inventory.get(i, {})));
   return {};
 }
 
@@ -367,19 +372,20 @@ std::string checkStep(const GameState& b, const Game& g, const Step& st, Coverag
   if (b.equipment != a.equipment && lost.empty() && gained.empty()) ++cov.wears;
   if (lost.empty() && gained.empty()) return {};
   const std::string change = "items lost " + list(lost) + ", gained " + list(gained);
+  const std::string bench1 = text(b.benchSlot1), bench2 = text(b.benchSlot2);
   const auto bench = [&] {
-    std::vector<std::string> v{b.benchSlot1, b.benchSlot2};
+    std::vector<std::string> v{bench1, bench2};
     std::sort(v.begin(), v.end());
     return v;
   };
   if (st.clicked("shops", "buygoods")) {
     const int n = b.selectedShopItem;
-    if (lost.empty() && gained.size() == 1 && gained[0] == makeBoughtItem(shopEntryKind(n))) {
+    if (lost.empty() && gained.size() == 1 && gained[0] == text(BagSlot(makeBoughtItem(shopEntryKind(n))))) {
       ++cov.purchases;
       return {};
     }
   } else if (st.clicked("main", "throw") || st.clicked("shops", "throw") || st.clicked("hecheng", "throw")) {
-    if (lost.size() == 1 && gained.empty() && lost[0] == b.inventory.get(b.selectedSlot, NONE)) {
+    if (lost.size() == 1 && gained.empty() && lost[0] == text(b.inventory.get(b.selectedSlot, BagSlot()))) {
       ++cov.discards;
       return {};
     }
@@ -389,13 +395,13 @@ std::string checkStep(const GameState& b, const Game& g, const Step& st, Coverag
       return {};
     }
   } else if (st.clicked("hecheng", "hechenggoods")) {
-    if ((lost == bench() || (lost.size() == 1 && lost[0] == b.benchSlot1)) && b.benchSlot1.substr(0, 5) == b.benchSlot2.substr(0, 5) && isGemKind(itemKind(b.benchSlot1))) {
-      const int level = levelOf(b.benchSlot1);
+    if ((lost == bench() || (lost.size() == 1 && lost[0] == bench1)) && bench1.substr(0, 5) == bench2.substr(0, 5) && isGemKind(itemKind(bench1))) {
+      const int level = levelOf(bench1);
       // A failure gives one of the two gems back.
       const bool failed = lost.size() == 1 && gained.empty() && level >= 7 && level < 20;
       const bool ok = failed ? true
                       : gained.empty() ? level == 20 && lost.size() == 2
-                                     : gained.size() == 1 && itemKind(gained[0]) == itemKind(b.benchSlot1) &&
+                                     : gained.size() == 1 && itemKind(gained[0]) == itemKind(bench1) &&
                                            (levelOf(gained[0]) == level + 1 || (level >= 7 && levelOf(gained[0]) == level));
       if (ok) {
         ++cov.synthesised;

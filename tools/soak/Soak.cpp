@@ -179,9 +179,9 @@ class Player {
   // leave the game.
   double weight(const std::string& screen, const Control& c) {
     // A player aims at the bag slots that hold something.
-    if (c.name == "playergoods" && game().state().inventory.get(c.index, "").empty()) return 0.2;
+    if (c.name == "playergoods" && !game().state().inventory.get(c.index, BagSlot())) return 0.2;
     // and crafts once both bench slots are filled.
-    const bool benchFull = !game().state().benchSlot1.empty() && !game().state().benchSlot2.empty();
+    const bool benchFull = game().state().benchSlot1 && game().state().benchSlot2;
     if (screen == "hecheng" && (c.name == "makegoods" || c.name == "hechenggoods" || c.name == "addstonegoods"))
       return benchFull ? 4 : 0.3;
     if (screen == "hecheng" && c.name == "playergoods" && benchFull) return 0.3;
