@@ -42,6 +42,37 @@ struct FigureStand {
   bool operator==(const FigureStand&) const = default;
 };
 
+// A rectangle in twips.
+struct Area {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const Area&) const = default;
+};
+
+// A place on the main window's panels with the caption the player reads it
+// by ("" for none).
+struct Captioned {
+  Area area;
+  std::string caption;
+  bool operator==(const Captioned&) const = default;
+};
+
+// What the main window's panels frame, each under the control it belongs
+// to, so that a control that moves takes its well along.
+struct MainPanels {
+  Area portrait, figure;  // gold-framed wells
+  Area money;             // the money box; 金钱 stands left of it
+  std::vector<Captioned> worn;  // the worn slots in slot order, each with its faint caption
+  std::vector<Area> bag;        // the bag slots, row by row
+  // Wells under labels, each with its caption left of it: the label's left,
+  // top and height, a width of the well's own.
+  std::vector<Captioned> nameBlock;   // level, title, sect, name and the fixed texts
+  std::vector<Captioned> vitals;      // bars, in the order 气血 魔法 愤怒 活力 体力
+  std::vector<Captioned> statistics;  // statistics, attributes, free points
+  std::vector<Area> pointSockets;     // behind the + and − buttons
+  Area credit;                        // the plate under the credit line
+  bool operator==(const MainPanels&) const = default;
+};
+
 struct ScreenBackground {
   std::string screen;  // the screen's name; it also seeds the lacquer's grain
   Backdrop backdrop = Backdrop::Modal;
@@ -54,6 +85,7 @@ struct ScreenBackground {
   std::vector<Well> wells;  // in drawing order
   Ornament ornament = Ornament::None;
   FigureStand stand;  // the lit floor's place, with Ornament::FigureFloor
+  MainPanels panels;  // with Backdrop::Main
   bool operator==(const ScreenBackground&) const = default;
 };
 

@@ -82,6 +82,10 @@ inline constexpr ControlName MAIN_CONTROL_NAMES[] = {
     {MainControl::Pet, "playerpet"},
 };
 
+// The credit line under the buttons is sxshow(CREDIT_LINE), one past the
+// description panel's lines.
+inline constexpr int CREDIT_LINE = 11;
+
 // The five attributes in button order: 体质 魔力 力量 耐力 敏捷.
 inline constexpr std::array<MainControl, 5> ATTRIBUTE_CONTROLS = {
     MainControl::Constitution, MainControl::MagicPower, MainControl::Strength, MainControl::Endurance,

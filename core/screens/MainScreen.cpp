@@ -98,7 +98,7 @@ MainScreen::MainScreen() : Screen(ID, MAIN_CONTROL_NAMES) {
   {
     Control credit = makeLabel("sxshow", "铸星记 单机版 · 自制小游戏 仅供娱乐", 6960, 6480, 3780, LABEL_H,
                                {colour::CREDIT_GREY, {}, Align::Center});
-    credit.index = 11;
+    credit.index = CREDIT_LINE;
     add(credit);
   }
   // Below the visible client area: the pet is never seen.

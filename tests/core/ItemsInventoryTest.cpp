@@ -206,48 +206,50 @@ TEST_F(Bag, WearingABookRefreshesAndKeepsTheSelection) {
   EXPECT_EQ(s().selectedSlot, 3);
 }
 
-// Each refusal shows in a box of its own.
+// The screen: each refusal shows in a box of its own, and the pictures stay.
 TEST_F(Bag, PendingPointsRefuseWearingEvenAnEmptySlot) {
   put(2, weapon(16));
   s().attributeRaised.set(4, true);
   t.game.refresh();
-  const GameState before = s();
   ASSERT_EQ(t.dblclick("main", "playergoods", 9), "");  // empty slot
   ASSERT_EQ(t.dblclick("main", "playergoods", 2), "");
   EXPECT_EQ(messages(), (std::vector<std::string>{"请更改属性后再穿装备！", "请更改属性后再穿装备！"}));
   EXPECT_EQ(t.messages.records[0].title, "铸星记");
   EXPECT_FALSE(t.messages.records[0].yesNo);
-  EXPECT_EQ(s(), before);
+  EXPECT_EQ(t.control("main", "playergoods", 2).picture, Picture::item(16));
+  EXPECT_FALSE(t.control("main", "ongoods", 3).visible);
 }
 
+// The screen: the item taken off shows in the one free slot; with none the
+// refusal shows and the item stays worn.
 TEST_F(Bag, TakingOffNeedsAFreeSlot) {
   put(1, weapon(16));
   wear(1);
   fillBag(s());
   s().inventory.set(17, BagSlot());
   t.game.refresh();
-  takeOff(3);  // exactly one free slot: it goes there
-  EXPECT_EQ(*s().inventory.at(17), weapon(16));
+  takeOff(3);
+  EXPECT_EQ(t.control("main", "playergoods", 17).picture, Picture::item(16));
   EXPECT_FALSE(t.control("main", "ongoods", 3).visible);
   EXPECT_TRUE(messages().empty());
 
   wear(17);
   fillBag(s());
   t.game.refresh();
-  const GameState before = s();
   takeOff(3);
   EXPECT_EQ(messages(), std::vector<std::string>{"身上已经满了，无法卸下装备！"});
-  EXPECT_EQ(s(), before);
   EXPECT_TRUE(t.control("main", "ongoods", 3).visible);
+  EXPECT_EQ(t.control("main", "ongoods", 3).picture, Picture::item(16));
 }
 
+// The screen adds no refusal of its own while points wait.
 TEST_F(Bag, TakingOffIsAllowedWhilePointsArePending) {
   put(1, weapon(16));
   wear(1);
   s().attributeRaised.set(1, true);
   takeOff(3);
-  EXPECT_EQ(*s().equipment.at(3), WornSlot::empty());
-  EXPECT_EQ(*s().inventory.at(1), weapon(16));
+  EXPECT_FALSE(t.control("main", "ongoods", 3).visible);
+  EXPECT_EQ(t.control("main", "playergoods", 1).picture, Picture::item(16));
   EXPECT_TRUE(messages().empty());
 }
 

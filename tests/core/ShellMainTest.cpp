@@ -3,6 +3,8 @@
 #include "GameTables.h"
 #include "ShellSupport.h"
 #include "character/Regeneration.h"
+#include "items/ItemCatalogue.h"
+#include "layout/ScreenBackground.h"
 #include "screens/MainScreen.h"
 
 namespace zxj::testing {
@@ -78,6 +80,68 @@ TEST(ShellMain, LayoutOfTheWindow) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->intervalMs, 100);
     EXPECT_FALSE(p->running);
+  }
+}
+
+// The background frames the controls where the window has them, so that a
+// control that moves takes its well along; each caption stands by its own.
+TEST(ShellMain, BackgroundWellsLieUnderTheControls) {
+  const auto bg = screenBackground("main");
+  ASSERT_TRUE(bg);
+  EXPECT_EQ(bg->backdrop, Backdrop::Main);
+  const MainPanels& p = bg->panels;
+  TestGame t;
+  newGame(t);
+  const auto area = [&](const char* name, int index = -1) {
+    const Control& c = t.control("main", name, index);
+    return Area{c.left, c.top, c.width, c.height};
+  };
+  EXPECT_EQ(p.portrait, area("playerpic_j"));
+  EXPECT_EQ(p.figure, area("playerpic_d"));
+  EXPECT_EQ(p.money, area("playermoney"));
+  EXPECT_EQ(p.credit, area("sxshow", CREDIT_LINE));
+  ASSERT_EQ(p.bag.size(), 24u);
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(p.bag[k - 1], area("playergoods", k)) << k;
+  ASSERT_EQ(p.pointSockets.size(), 10u);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(p.pointSockets[2 * i - 2], area("point1", i)) << i;
+    EXPECT_EQ(p.pointSockets[2 * i - 1], area("point2", i)) << i;
+  }
+  // Each worn slot's caption names what is worn there.
+  ASSERT_EQ(p.worn.size(), 6u);
+  const std::pair<int, const char*> worn[] = {{40, "头盔"}, {42, "项链"}, {1, "武器"},
+                                              {37, "衣服"}, {39, "腰带"}, {43, "鞋子"}};
+  for (auto [kind, caption] : worn) {
+    const int slot = equipmentSlotOf(kind);
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(p.worn[slot - 1].caption, caption);
+    EXPECT_EQ(p.worn[slot - 1].area, area("ongoods", slot));
+  }
+  // A label's well starts where the label does, one line high, its caption
+  // left of it.
+  struct Labels {
+    const std::vector<Captioned>& wells;
+    std::vector<std::pair<const char*, const char*>> labels;
+  };
+  const Labels groups[] = {
+      {p.nameBlock,
+       {{"Label1", "等级"}, {"playerch", ""}, {"Label2", "帮派"}, {"yx_menpai", "门派"}, {"yx_name", "名字"},
+        {"yx_rq", "人气"}, {"Label5", "善恶"}, {"Label6", "功绩"}}},
+      {p.vitals, {{"yx_blood", "气血"}, {"yx_magic", "魔法"}, {"Label7", "愤怒"}, {"yx_hl", "活力"}, {"yx_tl", "体力"}}},
+      {p.statistics,
+       {{"yx_mz", "命中"}, {"yx_sh", "伤害"}, {"yx_fy", "防御"}, {"yx_sd", "速度"}, {"yx_db", "躲避"}, {"yx_mg", "灵力"},
+        {"yx_tz", "体质"}, {"yx_ml", "魔力"}, {"yx_ll", "力量"}, {"yx_nl", "耐力"}, {"yx_mj", "敏捷"}, {"yx_ql", "潜力"}}},
+  };
+  for (const Labels& g : groups) {
+    ASSERT_EQ(g.wells.size(), g.labels.size());
+    for (std::size_t i = 0; i < g.wells.size(); ++i) {
+      const auto [name, caption] = g.labels[i];
+      SCOPED_TRACE(name);
+      const Area label = area(name), well = g.wells[i].area;
+      EXPECT_EQ(g.wells[i].caption, caption);
+      EXPECT_EQ((std::array{well.left, well.top, well.height}), (std::array{label.left, label.top, label.height}));
+      EXPECT_GT(well.width, 0);
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 // Screens, buttons and small pictures: backgrounds with their captions,
 // picture buttons, the description panel, the close mark, the save-slot
 // pictures and the decorations.
+#include <climits>
+
 #include <QHash>
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -332,25 +334,35 @@ void startBackground(QPainter& p, const QRectF& r) {
 }
 
 // The main window's background is drawn in its own units, 727 × 451, one
-// part after another in the order of MAIN_PARTS; positions come in twips.
+// part after another in the order of MAIN_PARTS; the places of its wells
+// come from the game, in twips.
 
-// Captions of the main window, each just left of its label (twips).
-struct Caption {
-  const char16_t* text;
-  int left, top;
-};
+QRectF tw(const zxj::Area& a) { return tw(a.left, a.top, a.width, a.height); }
+
+// The smallest rectangle around the areas `of` gives for `items`.
+template <class Items, class Of>
+QRectF around(const Items& items, Of of) {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (const auto& item : items) {
+    const zxj::Area& a = of(item);
+    left = qMin(left, a.left);
+    top = qMin(top, a.top);
+    right = qMax(right, a.left + a.width);
+    bottom = qMax(bottom, a.top + a.height);
+  }
+  return tw(left, top, right - left, bottom - top);
+}
 
 QFont mainCaptionFont() { return cjkFont(Face::Kai, 12, true); }
 
 // A caption just left of a label one line high.
-void captionBeside(QPainter& p, const Caption& c, const QFont& f) {
-  captionLeftOf(p, c.left / 15.0 - 4, (c.top + 105) / 15.0, QString::fromUtf16(c.text), f, CAPTION);
+void captionBeside(QPainter& p, const zxj::Captioned& c, const QFont& f) {
+  const zxj::Area& a = c.area;
+  captionLeftOf(p, a.left / 15.0 - 4, (a.top + a.height / 2) / 15.0, QString::fromStdString(c.caption), f, CAPTION);
 }
 
-// The sunken strip under a label one line high, `w` twips wide.
-void labelWell(QPainter& p, int l, int t, int w) {
-  well(p, tw(l, t, w, 210).adjusted(-2, -1, 2, 1), QColor(24, 14, 10), 2);
-}
+// The sunken strip under a label one line high.
+void labelWell(QPainter& p, const zxj::Area& a) { well(p, tw(a).adjusted(-2, -1, 2, 1), QColor(24, 14, 10), 2); }
 
 // A dark tray behind a group of slots.
 void slotTray(QPainter& p, const QRectF& tray) {
@@ -361,7 +373,7 @@ void slotTray(QPainter& p, const QRectF& tray) {
 
 // Left and right panels. The right panel ends above the credit line, which
 // sits on the bare lacquer.
-void mainPanels(QPainter& p) {
+void mainPanels(QPainter& p, const zxj::MainPanels&) {
   QRectF left(8, 8, 444, 435), right(460, 8, 259, 423);
   for (const QRectF& pr : {left, right}) {
     auto g = withStops(QLinearGradient(pr.topLeft(), pr.bottomLeft()),
@@ -374,60 +386,47 @@ void mainPanels(QPainter& p) {
 }
 
 // Gold-framed wells for the portrait and the standing figure.
-void mainPictureFrames(QPainter& p) {
-  QRectF portrait = tw(800, 495, 1935, 1755), figure = tw(3360, 480, 2895, 2445);
-  well(p, portrait.adjusted(-3, -3, 3, 3), QColor(30, 18, 12), 3);
-  goldFrame(p, portrait.adjusted(-4, -4, 4, 4), 1.2);
-  well(p, figure.adjusted(-3, -3, 3, 3), QColor(30, 18, 12), 3);
-  goldFrame(p, figure.adjusted(-4, -4, 4, 4), 1.2);
+void mainPictureFrames(QPainter& p, const zxj::MainPanels& m) {
+  for (const QRectF& r : {tw(m.portrait), tw(m.figure)}) {
+    well(p, r.adjusted(-3, -3, 3, 3), QColor(30, 18, 12), 3);
+    goldFrame(p, r.adjusted(-4, -4, 4, 4), 1.2);
+  }
 }
 
 // Money line under the portrait.
-void mainMoneyLine(QPainter& p) {
-  QRectF money = tw(960, 2640, 1470, 210);
+void mainMoneyLine(QPainter& p, const zxj::MainPanels& m) {
+  QRectF money = tw(m.money);
   well(p, money.adjusted(-3, -2, 3, 2), QColor(24, 14, 10), 3);
   QFont cap = cjkFont(Face::Kai, 12.5, true);
   captionLeftOf(p, money.left() - 5, money.center().y(), QStringLiteral("金钱"), cap, CAPTION);
 }
 
 // Worn-item tray with faint captions inside the empty slots.
-void mainWornTray(QPainter& p) {
-  static const char16_t* WORN[6] = {u"头盔", u"项链", u"武器", u"衣服", u"腰带", u"鞋子"};
-  const int wornLefts[6] = {1120, 1940, 2750, 3550, 4360, 5170};
-  slotTray(p, tw(1120, 3000, 5170 + 750 - 1120, 750).adjusted(-8, -5, 8, 5));
-  for (int i = 0; i < 6; ++i) {
-    QRectF s = tw(wornLefts[i], 3000, 750, 750);
+void mainWornTray(QPainter& p, const zxj::MainPanels& m) {
+  if (m.worn.empty()) return;
+  const QRectF tray = around(m.worn, [](const zxj::Captioned& c) -> const zxj::Area& { return c.area; });
+  slotTray(p, tray.adjusted(-8, -5, 8, 5));
+  for (const zxj::Captioned& c : m.worn) {
+    QRectF s = tw(c.area);
     well(p, s.adjusted(-1.5, -1.5, 1.5, 1.5), QColor(44, 28, 20), 2);
-    outlinedText(p, s.adjusted(4, 10, -4, -10), QString::fromUtf16(WORN[i]), cjkFont(Face::Kai, 13, true),
+    outlinedText(p, s.adjusted(4, 10, -4, -10), QString::fromStdString(c.caption), cjkFont(Face::Kai, 13, true),
                  QColor(190, 140, 80, 150), QColor(150, 100, 50, 150), QColor(0, 0, 0, 0), 0);
   }
 }
 
-// Bag: 3 rows of 8.
-void mainBag(QPainter& p) {
-  const int rowTops[3] = {4290, 5060, 5820};
-  const int colLefts[8] = {510, 1280, 2040, 2800, 3570, 4340, 5100, 5860};
-  slotTray(p, tw(510, 4290, 5860 + 750 - 510, 5820 + 750 - 4290).adjusted(-8, -6, 8, 6));
-  for (int rr = 0; rr < 3; ++rr)
-    for (int c = 0; c < 8; ++c) well(p, tw(colLefts[c], rowTops[rr], 750, 750).adjusted(-1.5, -1.5, 1.5, 1.5),
-                                     QColor(40, 26, 18), 2);
+// The bag's slots on a tray.
+void mainBag(QPainter& p, const zxj::MainPanels& m) {
+  if (m.bag.empty()) return;
+  slotTray(p, around(m.bag, [](const zxj::Area& a) -> const zxj::Area& { return a; }).adjusted(-8, -6, 8, 6));
+  for (const zxj::Area& a : m.bag) well(p, tw(a).adjusted(-1.5, -1.5, 1.5, 1.5), QColor(40, 26, 18), 2);
 }
 
-// Right panel: name block.
-void mainNameBlock(QPainter& p) {
-  labelWell(p, 7800, 480, 780);    // 等级
-  labelWell(p, 7800, 840, 1860);   // 称谓
-  labelWell(p, 7800, 1200, 1860);  // 帮派
-  labelWell(p, 7800, 1545, 1860);  // 门派
-  labelWell(p, 9120, 500, 1260);   // 名字
-  labelWell(p, 10200, 840, 480);   // 人气
-  labelWell(p, 10200, 1200, 480);  // 善恶
-  labelWell(p, 10200, 1540, 480);  // 功绩
-  const Caption block[] = {{u"等级", 7800, 480},  {u"帮派", 7800, 1200},  {u"门派", 7800, 1545},
-                           {u"名字", 9120, 500},  {u"人气", 10200, 840}, {u"善恶", 10200, 1200},
-                           {u"功绩", 10200, 1540}};
+// Right panel: name block, the wells first and then their captions.
+void mainNameBlock(QPainter& p, const zxj::MainPanels& m) {
+  for (const zxj::Captioned& c : m.nameBlock) labelWell(p, c.area);
   const QFont small = mainCaptionFont();
-  for (const Caption& c : block) captionBeside(p, c, small);
+  for (const zxj::Captioned& c : m.nameBlock)
+    if (!c.caption.empty()) captionBeside(p, c, small);
 }
 
 // A separator across the right panel at height `y`, with a knot.
@@ -448,19 +447,19 @@ void knotSeparator(QPainter& p, qreal y) {
 }
 
 // Vital statistics, each on a bar of its own colour.
-void mainVitals(QPainter& p) {
-  const Caption vitals[] = {{u"气血", 7920, 2000}, {u"魔法", 7920, 2340}, {u"愤怒", 7920, 2685},
-                            {u"活力", 7920, 3030}, {u"体力", 7920, 3370}};
+void mainVitals(QPainter& p, const zxj::MainPanels& m) {
+  // 气血 魔法 愤怒 活力 体力.
   const QColor barColours[5] = {QColor(160, 30, 30), QColor(30, 60, 160), QColor(170, 110, 20), QColor(40, 120, 60),
                                 QColor(120, 80, 40)};
   const QFont small = mainCaptionFont();
-  for (int i = 0; i < 5; ++i) {
-    const Caption& c = vitals[i];
-    QRectF w = tw(c.left, c.top, 1500, 210).adjusted(-2, -1, 2, 1);
+  for (std::size_t i = 0; i < m.vitals.size(); ++i) {
+    const zxj::Captioned& c = m.vitals[i];
+    const QColor& colour = barColours[i % std::size(barColours)];
+    QRectF w = tw(c.area).adjusted(-2, -1, 2, 1);
     auto g = withStops(QLinearGradient(w.topLeft(), w.bottomLeft()), {
-        {0, barColours[i].darker(200)},
-        {0.5, barColours[i].darker(130)},
-        {1, barColours[i].darker(220)},
+        {0, colour.darker(200)},
+        {0.5, colour.darker(130)},
+        {1, colour.darker(220)},
     });
     p.setPen(QPen(QColor(10, 5, 0), 1));
     p.setBrush(g);
@@ -471,41 +470,28 @@ void mainVitals(QPainter& p) {
 
 // Derived statistics (left column) and attributes (right column), and the
 // free points under the attributes.
-void mainStatistics(QPainter& p) {
-  const Caption stats[] = {{u"命中", 7800, 3840}, {u"伤害", 7800, 4190}, {u"防御", 7800, 4520},
-                           {u"速度", 7800, 4880}, {u"躲避", 7800, 5220}, {u"灵力", 7800, 5550}};
-  const Caption attrs[] = {{u"体质", 9240, 3840}, {u"魔力", 9240, 4190}, {u"力量", 9240, 4520},
-                           {u"耐力", 9240, 4880}, {u"敏捷", 9240, 5220}};
-  const Caption points{u"潜力", 9120, 5550};
+void mainStatistics(QPainter& p, const zxj::MainPanels& m) {
   const QFont small = mainCaptionFont();
-  for (const Caption& c : stats) {
-    labelWell(p, c.left, c.top, 620);
+  for (const zxj::Captioned& c : m.statistics) {
+    labelWell(p, c.area);
     captionBeside(p, c, small);
   }
-  for (const Caption& c : attrs) {
-    labelWell(p, c.left, c.top, 560);
-    captionBeside(p, c, small);
-  }
-  labelWell(p, points.left, points.top, 420);
-  captionBeside(p, points, small);
 }
 
 // Sockets behind the add and remove buttons.
-void mainPointSockets(QPainter& p) {
-  const int pointTops[5] = {3790, 4160, 4480, 4840, 5170};
-  for (int t : pointTops)
-    for (int l : {10000, 10320}) well(p, tw(l, t, 285, 285).adjusted(-1, -1, 1, 1), QColor(20, 10, 6), 2);
+void mainPointSockets(QPainter& p, const zxj::MainPanels& m) {
+  for (const zxj::Area& a : m.pointSockets) well(p, tw(a).adjusted(-1, -1, 1, 1), QColor(20, 10, 6), 2);
 }
 
 // Credit line plate.
-void mainCreditPlate(QPainter& p) {
-  QRectF credit = tw(6960, 6480, 3780, 210).adjusted(-2, -1, 2, 1);
+void mainCreditPlate(QPainter& p, const zxj::MainPanels& m) {
+  QRectF credit = tw(m.credit).adjusted(-2, -1, 2, 1);
   auto cg = withStops(QLinearGradient(credit.topLeft(), credit.topRight()),
         {{0, QColor(0, 0, 0, 0)}, {0.5, QColor(0, 0, 0, 90)}, {1, QColor(0, 0, 0, 0)}});
   p.fillRect(credit, cg);
 }
 
-using MainPart = void (*)(QPainter& p);
+using MainPart = void (*)(QPainter& p, const zxj::MainPanels& m);
 
 const MainPart MAIN_PARTS[] = {
     mainPanels,
@@ -514,20 +500,20 @@ const MainPart MAIN_PARTS[] = {
     mainWornTray,
     mainBag,
     mainNameBlock,
-    [](QPainter& p) { knotSeparator(p, 124); },
+    [](QPainter& p, const zxj::MainPanels&) { knotSeparator(p, 124); },
     mainVitals,
-    [](QPainter& p) { knotSeparator(p, 245); },
+    [](QPainter& p, const zxj::MainPanels&) { knotSeparator(p, 245); },
     mainStatistics,
     mainPointSockets,
     mainCreditPlate,
 };
 
-void mainBackground(QPainter& p, const QRectF& r) {
+void mainBackground(QPainter& p, const QRectF& r, const zxj::MainPanels& m) {
   lacquer(p, r, 99);
   qreal sx = r.width() / 727.0, sy = r.height() / 451.0;
   p.save();
   p.scale(sx, sy);
-  for (MainPart part : MAIN_PARTS) part(p);
+  for (MainPart part : MAIN_PARTS) part(p, m);
   p.restore();
   // The bottom border sits a little lower to keep clear of the credit line.
   screenBorder(p, r.adjusted(0, 0, 0, 3 * sy));
@@ -827,7 +813,7 @@ void drawBackground(QPainter& p, const QRectF& r, const QString& name) {
   if (found && bg.backdrop == zxj::Backdrop::Start) {
     startBackground(p, r);
   } else if (found && bg.backdrop == zxj::Backdrop::Main) {
-    mainBackground(p, r);
+    mainBackground(p, r, bg.panels);
   } else {
     const QString title = QString::fromStdString(bg.banner);
     // The title bar fits above the highest control (close marks aside).
