@@ -177,7 +177,7 @@ TEST_F(BenchTest, PlacingAnAdornedItemNamesItsGems) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     g.open(Route::Bench);
-    s.inventory.set(4, equipmentItem(16, 1, 2, c.gem1, c.gem2, 561, 483));
+    s.inventory.set(4, gear(16, 1, 2, 561, 483, {}, {}, 0, 0, 0, c.gem1, c.gem2));
     s.inventory.set(6, gemItem(3, 4));
     dblclick(6);  // a gem says nothing
     EXPECT_EQ(message(), "");

@@ -153,7 +153,7 @@ const Refusal REFUSALS[] = {
     {"TwoBooks", bookItem(44), bookItem(45), 200, "这样不能打造的哦！"},
     {"TwoIrons", ironItem(), ironItem(), 200, "这样不能打造的哦！"},
     {"GemAndIron", gemItem(1, 1), ironItem(), 200, "这样不能打造的哦！"},
-    {"BookAndWeapon", bookItem(44), equipmentItem(16, 1, 0, 0, 0, 561, 483), 200, "这样不能打造的哦！"},
+    {"BookAndWeapon", bookItem(44), gear(16, 1, 0, 561, 483), 200, "这样不能打造的哦！"},
     {"Tired", bookItem(44), ironItem(), 19, "体力不支，无法打造！"},
     {"TiredIronFirst", ironItem(), bookItem(49), 0, "体力不支，无法打造！"},
 };

@@ -60,7 +60,7 @@ TEST_F(Inlay, TwoGemKindsThenTheThirdRefusedAndTheFirstAgain) {
 }
 
 TEST_F(Inlay, TheExchangeStaysWhenACheckRefuses) {
-  const Item weapon = equipmentItem(16, 3, 5, 7, 0, 561, 523);
+  const Item weapon = gear(16, 3, 5, 561, 523, {}, {}, 0, 0, 0, 7, 0);
   lay(gemItem(7, 1), weapon);
   click("addstonegoods");
   EXPECT_EQ(message(), "宝石等级应大于武器或装备的锻炼等级！");
@@ -88,7 +88,7 @@ TEST(InlayRule, EachAcceptedGemLandsInItsField) {
   };
   for (const auto& l : landings) {
     SCOPED_TRACE(std::to_string(l.kind) + " takes " + std::to_string(l.digit));
-    const Item item = equipmentItem(l.kind, l.kind == 42 ? 0 : 4, 0, 0, 0, 246, 84, "120311");
+    const Item item = gear(l.kind, l.kind == 42 ? 0 : 4, 0, 246, 84, {}, {}, 12, 3, 11);
     const std::string before = itemText(item);
     GameState s;
     inlayOnBench(s, item, gemItem(l.digit, 1));
@@ -128,7 +128,7 @@ TEST(InlayRule, GemsASlotKindDoesNotTakeAreRefusedWithItsText) {
       SCOPED_TRACE(std::to_string(r.kind) + " with " + std::to_string(d));
       EXPECT_EQ(gemSuits(r.kind, d), r.takes.count(d) == 1);
       if (r.takes.count(d)) continue;
-      const Item item = equipmentItem(r.kind, 1, 0, 0, 0, 100, 100);
+      const Item item = gear(r.kind, 1, 0, 100, 100);
       GameState s;
       EXPECT_EQ(inlayOnBench(s, item, gemItem(d, 1)), r.refusal);
       EXPECT_EQ(s.benchSlot1, item);  // the exchange stays
@@ -142,15 +142,15 @@ TEST_F(Inlay, TheBenchMustHoldOneItemAndOneGem) {
     BagSlot one, two;
     const char* message;
   };
-  const Item weapon = equipmentItem(16, 1, 0, 0, 0, 561, 483);
+  const Item weapon = gear(16, 1, 0, 561, 483);
   const Pair pairs[] = {
       {{}, gemItem(7, 1), "材料不全！"},
       {weapon, {}, "材料不全！"},
       {gemItem(7, 2), gemItem(6, 3), "镶嵌是指在武器或装备上打上宝石！"},
-      {weapon, equipmentItem(39, 1, 0, 0, 0, 325, 84), "镶嵌是指在武器或装备上打上宝石！"},
+      {weapon, gear(39, 1, 0, 325, 84), "镶嵌是指在武器或装备上打上宝石！"},
       {bookItem(44), gemItem(7, 1), "镶嵌是指在武器或装备上打上宝石！"},
       {gemItem(5, 2), ironItem(), "镶嵌是指在武器或装备上打上宝石！"},
-      {equipmentItem(16, 1, 1, 7, 0, 561, 491), gemItem(7, 1), "宝石等级应大于武器或装备的锻炼等级！"},
+      {gear(16, 1, 1, 561, 491, {}, {}, 0, 0, 0, 7, 0), gemItem(7, 1), "宝石等级应大于武器或装备的锻炼等级！"},
   };
   for (const auto& p : pairs) {
     SCOPED_TRACE(p.message);

@@ -16,15 +16,6 @@ inline std::string zeroGroups(int n) { return repeatText("-000", n); }
 inline Item bookItem(int kind) { return makeBoughtItem(kind); }
 inline Item ironItem() { return makeBoughtItem(50); }
 
-// A piece of equipment: prefix fields, base values, zero bonuses, and the
-// codes (skill, effect, status) as six digits.
-inline Item equipmentItem(int kind, int element, int level, int gem1, int gem2, int a, int b,
-                          const std::string& codes = "000000") {
-  return Item{.kind = kind, .element = element, .level = level, .gemKind1 = gem1, .gemKind2 = gem2,
-              .valueA = a, .valueB = b, .durability = 500, .skill = std::stoi(codes.substr(0, 2)),
-              .effect = std::stoi(codes.substr(2, 2)), .status = std::stoi(codes.substr(4, 2))};
-}
-
 // A 剑侠客's state for calling the bench rules: stamina 200, vitality 150,
 // an empty bag, nothing worn, and `one` and `two` on the bench.
 inline GameState benchState(const BagSlot& one, const BagSlot& two) {

@@ -110,7 +110,7 @@ const SynthRefusal SYNTH_REFUSALS[] = {
     {"TwoEqualBooks", bookItem(46), bookItem(46), 200, "这样不能合成的哦！"},
     {"TwoIrons", ironItem(), ironItem(), 200, "这样不能合成的哦！"},
     {"BookAndGem", bookItem(44), gemItem(1, 1), 200, "这样不能合成的哦！"},
-    {"TwoEqualWeapons", equipmentItem(16, 1, 0, 0, 0, 561, 483), equipmentItem(16, 1, 0, 0, 0, 561, 483), 200,
+    {"TwoEqualWeapons", gear(16, 1, 0, 561, 483), gear(16, 1, 0, 561, 483), 200,
      "这样不能合成的哦！"},
     {"Tired", gemItem(2, 4), gemItem(2, 4), 19, "体力不支，无法合成！"},
     // The top level cannot grow: refused before the gems or stamina go.
@@ -163,7 +163,7 @@ TEST_F(BenchTest, TopLevelGemsGoBackToTheBagOnClosing) {
 TEST_F(BenchTest, OnlyGemsAreJoined) {
   lay(gemItem(1, 1), gemItem(1, 1));
   const GameState before = s;
-  for (const Item& notAGem : {Item{}, bookItem(44), ironItem(), equipmentItem(16, 1, 0, 0, 0, 561, 483)}) {
+  for (const Item& notAGem : {Item{}, bookItem(44), ironItem(), gear(16, 1, 0, 561, 483)}) {
     EXPECT_EQ(synthesiseGem(s, t.random, notAGem), "这样不能合成的哦！") << notAGem.kind;
     EXPECT_EQ(s, before) << notAGem.kind;
   }

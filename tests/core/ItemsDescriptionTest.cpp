@@ -31,37 +31,27 @@ struct TextCase {
   std::vector<std::string> lines;  // sxshow(0..10)
 };
 
-Gear gear(int kind, int element, int level, int a, int b) {
-  Gear g;
-  g.kind = kind;
-  g.element = element;
-  g.level = level;
-  g.valueA = a;
-  g.valueB = b;
-  return g;
-}
-
 std::vector<TextCase> textCases() {
   const std::string maker = "制造者:测试强化打造";
-  Gear lonely = gear(28, 1, 0, 561, 0);
-  lonely.attr = {12, 0, 7, 0, 0};
+  Item lonely = gear(28, 1, 0, 561, 0);
+  lonely.attrBonus = {12, 0, 7, 0, 0};
   lonely.skill = 3;
   lonely.effect = 9;
   lonely.status = 5;
-  Gear full = gear(1, 5, 2, 561, 483);
-  full.gem = {0, 0, 0, 50, 16, 0};
+  Item full = gear(1, 5, 2, 561, 483);
+  full.gemBonus = {0, 0, 0, 50, 16, 0};
   full.skill = 20;
   full.effect = 3;
   full.status = 11;
-  Gear robe = gear(37, 3, 1, 120, 40);
-  robe.attr = {0, 9, 0, 0, 15};
-  robe.gem = {0, 0, 0, 0, 0, 0};
-  Gear necklace = gear(42, 0, 4, 30, 0);
-  necklace.gem = {0, 0, 12, 0, 0, 0};
-  Gear belt = gear(39, 4, 0, 200, 35);
-  Gear helmet = gear(41, 2, 0, 60, 90);
-  Gear boots = gear(43, 0, 1, 55, 20);
-  boots.gem = {8, 20, 0, 0, 0, 0};
+  Item robe = gear(37, 3, 1, 120, 40);
+  robe.attrBonus = {0, 9, 0, 0, 15};
+  robe.gemBonus = {0, 0, 0, 0, 0, 0};
+  Item necklace = gear(42, 0, 4, 30, 0);
+  necklace.gemBonus = {0, 0, 12, 0, 0, 0};
+  Item belt = gear(39, 4, 0, 200, 35);
+  Item helmet = gear(41, 2, 0, 60, 90);
+  Item boots = gear(43, 0, 1, 55, 20);
+  boots.gemBonus = {8, 20, 0, 0, 0, 0};
   boots.skill = 1;
   boots.effect = 1;
   boots.status = 1;
@@ -69,28 +59,28 @@ std::vector<TextCase> textCases() {
   gem3.level = 3;
   return {
       {"weapon without a second value",
-       lonely.item(),
+       lonely,
        {"连理双树", "等级 150 五行 火", "命中+561 ", "耐久 500", "锻炼等级 0", "体质+12 耐力+7 ", "", "特技：吸血",
         "愤怒", "附加状态：生命之泉", maker}},
       {"weapon with gems and every code",
-       full.item(),
+       full,
        {"飞龙在天", "等级 150 五行 木", "命中+561 伤害+483", "耐久 500", "锻炼等级 2", "", "命中+50 伤害+16 ",
         "特技：笑里藏刀", "无级别限制", "附加状态：变身", maker}},
       {"clothes",
-       robe.item(),
+       robe,
        {"神谕披风", "等级 150 五行 土", "防御+120 气血+40", "耐久 500", "锻炼等级 1", "力量+9 魔力+15 ", "", "", "",
         "", maker}},
       {"necklace",
-       necklace.item(),
+       necklace,
        {"七彩玲珑", "等级 150", "灵力+30 ", "耐久 500", "锻炼等级 4", "", "灵力+12 ", "", "", "", maker}},
       {"belt",
-       belt.item(),
+       belt,
        {"幻彩玉带", "等级 150 五行 金", "气血+200 防御+35", "耐久 500", "锻炼等级 0", "", "", "", "", "", maker}},
       {"helmet",
-       helmet.item(),
+       helmet,
        {"凤翅金翎", "等级 150 五行 水", "防御+60 魔法+90", "耐久 500", "锻炼等级 0", "", "", "", "", "", maker}},
       {"boots",
-       boots.item(),
+       boots,
        {"踏雪无痕", "等级 150", "防御+55 敏捷+20", "耐久 500", "锻炼等级 1", "", "速度+8 躲避+20 ", "特技：破血狂攻",
         "珍宝", "附加状态：定心术", maker}},
       {"gem of level 3",
@@ -151,8 +141,8 @@ TEST_F(Panel, ColoursAndFontsOfTheLines) {
 TEST_F(Panel, PositionsFollowTheSlotAndThePointer) {
   s().inventory.set(5, makeBoughtItem(44));
   s().inventory.set(12, makeBoughtItem(44));
-  Gear g = gear(16, 1, 0, 100, 100);
-  s().equipment.set(3, g.item());
+  Item g = gear(16, 1, 0, 100, 100);
+  s().equipment.set(3, g);
   t.game.refresh();
   struct Case {
     const char* control;
@@ -193,9 +183,9 @@ TEST_F(Panel, PositionsFollowTheSlotAndThePointer) {
 }
 
 TEST_F(Panel, AWornItemIsDescribedFromTheEquipment) {
-  Gear g = gear(40, 4, 3, 77, 66);
+  Item g = gear(40, 4, 3, 77, 66);
   g.effect = 3;
-  s().equipment.set(1, g.item());
+  s().equipment.set(1, g);
   t.game.refresh();
   ASSERT_EQ(t.press("main", "ongoods", 1, 0, 0, MouseButton::Right), "");
   EXPECT_EQ(lines(), (std::vector<std::string>{"白玉龙冠", "等级 150 五行 金", "防御+77 魔法+66", "耐久 500",
@@ -210,16 +200,16 @@ TEST_F(Panel, PressingAnEmptySlotShowsNothing) {
 }
 
 TEST_F(Panel, ACodeOutsideItsTableKeepsThePreviousLine) {
-  Gear known = gear(5, 1, 0, 10, 10);
+  Item known = gear(5, 1, 0, 10, 10);
   known.skill = 1;
   known.effect = 2;
   known.status = 3;
-  Gear odd = known;
+  Item odd = known;
   odd.skill = 25;
   odd.effect = 12;
   odd.status = 40;
-  s().inventory.set(1, known.item());
-  s().inventory.set(2, odd.item());
+  s().inventory.set(1, known);
+  s().inventory.set(2, odd);
   t.game.refresh();
   ASSERT_EQ(t.press("main", "playergoods", 1), "");
   ASSERT_EQ(t.release("main", "playergoods", 1), "");
@@ -230,9 +220,9 @@ TEST_F(Panel, ACodeOutsideItsTableKeepsThePreviousLine) {
 }
 
 TEST_F(Panel, EffectThreeIsSpeltDifferentlyInTheShop) {
-  Gear g = gear(22, 2, 0, 300, 300);
+  Item g = gear(22, 2, 0, 300, 300);
   g.effect = 3;
-  s().inventory.set(4, g.item());
+  s().inventory.set(4, g);
   t.game.refresh();
   ASSERT_EQ(t.press("main", "playergoods", 4), "");
   EXPECT_EQ(line(8).text, "无级别限制");
@@ -244,7 +234,7 @@ TEST_F(Panel, EffectThreeIsSpeltDifferentlyInTheShop) {
 }
 
 TEST_F(Panel, TheMakerIsWhoeverPlaysNow) {
-  s().inventory.set(1, gear(3, 1, 0, 1, 1).item());
+  s().inventory.set(1, gear(3, 1, 0, 1, 1));
   s().playerName = "另一位";
   t.game.refresh();
   ASSERT_EQ(t.press("main", "playergoods", 1), "");
@@ -297,8 +287,8 @@ bool overlap(const Rect& a, const Rect& b) {
 // line has room for its whole text, lies inside the panel and clear of the
 // others.
 TEST(PanelGeometry, EveryLineInsideThePanelWithRoomForItsText) {
-  Gear sword = gear(1, 5, 19, 9999, 9999);
-  const PanelGeometry g = panelAt(1000, 500, sword.item());
+  Item sword = gear(1, 5, 19, 9999, 9999);
+  const PanelGeometry g = panelAt(1000, 500, sword);
   EXPECT_EQ(g.background, (Rect{1000, 500, 3405, 2370}));
   EXPECT_EQ(g.icon, (Rect{1240, 620, 750, 750}));
   EXPECT_EQ(g.linesShown, 11);
@@ -402,11 +392,11 @@ TEST_F(Panel, TheShopAndTheBenchKeepThePanelInsideTheWindow) {
 // The texts alone, without a screen: the shop's own spelling, and a code
 // outside its table that leaves its line as it was (nullopt).
 TEST(DescribeItem, TextsWithoutAScreen) {
-  Gear g = gear(22, 2, 0, 300, 0);
+  Item g = gear(22, 2, 0, 300, 0);
   g.effect = 3;
   g.skill = 25;
-  const PanelTexts main = describeItem(g.item(), false, "甲");
-  const PanelTexts shop = describeItem(g.item(), true, "甲");
+  const PanelTexts main = describeItem(g, false, "甲");
+  const PanelTexts shop = describeItem(g, true, "甲");
   EXPECT_EQ(main[8], "无级别限制");
   EXPECT_EQ(shop[8], "无极别限制");
   EXPECT_EQ(main[7], std::nullopt);

@@ -34,15 +34,7 @@ class Bag : public ::testing::Test {
   }
 };
 
-Item weapon(int kind, int hit = 500, int damage = 400) {
-  Gear g;
-  g.kind = kind;
-  g.element = 2;
-  g.valueA = hit;
-  g.valueB = damage;
-  g.attr = {12, 0, 7, 0, 0};
-  return g.item();
-}
+Item weapon(int kind, int hit = 500, int damage = 400) { return gear(kind, 2, 0, hit, damage, {12, 0, 7, 0, 0}); }
 
 struct WornCase {
   int kind;
@@ -50,12 +42,7 @@ struct WornCase {
 };
 const WornCase WORN_SLOTS[] = {{1, 3}, {36, 3}, {37, 4}, {38, 4}, {39, 5}, {40, 1}, {41, 1}, {42, 2}, {43, 6}};
 
-Item gearOfKind(int kind) {
-  Gear g;
-  g.kind = kind;
-  g.valueA = 100;
-  return g.item();
-}
+Item gearOfKind(int kind) { return gear(kind, 0, 0, 100, 0); }
 
 // A new 剑侠客's state for calling the wearing rules.
 GameState wearer() {

@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up for the bag, panel and shop tests: a running game on the
-// main window and a builder for equipment.
+// main window.
 #include <array>
 #include <string>
 
@@ -11,23 +11,6 @@
 #include "state/Text.h"
 
 namespace zxj::testing {
-
-// A piece of equipment laid out field by field.
-struct Gear {
-  int kind = 1;
-  int element = 0;
-  int level = 0;
-  int valueA = 0, valueB = 0;
-  std::array<int, 5> attr{};  // 体质 力量 耐力 敏捷 魔力
-  std::array<int, 6> gem{};   // 速度 躲避 灵力 命中 伤害 气血
-  int skill = 0, effect = 0, status = 0;
-
-  Item item() const {
-    return Item{.kind = kind, .element = element, .level = level, .valueA = valueA, .valueB = valueB,
-                .durability = 500, .attrBonus = attr, .gemBonus = gem, .skill = skill, .effect = effect,
-                .status = status};
-  }
-};
 
 // A 剑侠客 of 大唐官府 named 测试 with an empty bag, shown on the main window.
 inline void startPlaying(TestGame& t) {

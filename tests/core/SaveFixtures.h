@@ -28,15 +28,6 @@ inline void newGame(Game& g, int character, const std::string& sect, const std::
       name));
 }
 
-// A piece of equipment, field by field.
-inline Item gear(int kind, int element, int level, int valueA, int valueB, std::array<int, 5> attr = {},
-                 std::array<int, 6> gems = {}, int skill = 0, int effect = 0, int status = 0, int gem1 = 0,
-                 int gem2 = 0) {
-  return Item{.kind = kind, .element = element, .level = level, .gemKind1 = gem1, .gemKind2 = gem2,
-              .valueA = valueA, .valueB = valueB, .durability = 500, .attrBonus = attr, .gemBonus = gems,
-              .skill = skill, .effect = effect, .status = status};
-}
-
 inline std::string fileBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -283,11 +283,7 @@ TEST_F(Shop, ABoughtItemInAJustEmptiedSlotSurvivesASecondDiscard) {
 }
 
 TEST_F(Shop, HoldingABagItemShowsTheShopPanel) {
-  Gear g;
-  g.kind = 38;
-  g.valueA = 120;
-  g.effect = 3;
-  s().inventory.set(9, g.item());
+  s().inventory.set(9, gear(38, 0, 0, 120, 0, {}, {}, 0, 3));
   t.game.refresh();
   ASSERT_EQ(t.press("shops", "playergoods", 9, 200, 300), "");
   const Control& pic = t.control("shops", "playergoods", 9);

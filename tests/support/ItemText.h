@@ -1,6 +1,7 @@
 #pragma once
 // The one builder of items for the tests and the benchmarks, and their
 // texts as the game's own codec writes them.
+#include <array>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,16 @@ inline std::string itemText(const Item& item) {
   const auto text = encodeItem(item);
   if (!text) throw std::invalid_argument("item fixture of kind " + std::to_string(item.kind) + " does not fit");
   return *text;
+}
+
+// A piece of equipment as forging makes it (durability 500), field by
+// field; bonuses, codes and inlaid gems are 0 unless given.
+inline Item gear(int kind, int element, int level, int valueA, int valueB, std::array<int, 5> attr = {},
+                 std::array<int, 6> gems = {}, int skill = 0, int effect = 0, int status = 0, int gem1 = 0,
+                 int gem2 = 0) {
+  return Item{.kind = kind, .element = element, .level = level, .gemKind1 = gem1, .gemKind2 = gem2,
+              .valueA = valueA, .valueB = valueB, .durability = 500, .attrBonus = attr, .gemBonus = gems,
+              .skill = skill, .effect = effect, .status = status};
 }
 
 // The text of a bag or bench slot, "" when it is empty.

@@ -14,6 +14,7 @@
 #include "RealGame.h"
 #include "TestHost.h"
 #include "Views.h"
+#include "ItemText.h"
 #include "items/ItemCode.h"
 
 using namespace zxj;
@@ -24,22 +25,14 @@ using zxj::ui::Views;
 
 namespace {
 
-// An item: kind, element, forging level, the two values, the five
-// attribute and six gem bonuses, and the special codes.
-Item item(int kind, int element, int level, int a, int b, std::array<int, 5> attrs, std::array<int, 6> gems,
-          int skill, int effect, int status) {
-  return Item{.kind = kind, .element = element, .level = level, .valueA = a, .valueB = b, .durability = 500,
-              .attrBonus = attrs, .gemBonus = gems, .skill = skill, .effect = effect, .status = status};
-}
-
 // The fullest items forging and inlay can make: two attribute bonuses just
 // under 30, two gem kinds at their highest, the longest special names.
-const Item WEAPON = item(5, 1, 18, 980, 860, {29, 29, 0, 0, 0}, {0, 0, 0, 450, 144, 0}, 10, 3, 0);
-const Item CLOTHES = item(37, 5, 18, 460, 720, {0, 29, 0, 29, 0}, {0, 0, 108, 0, 0, 720}, 1, 3, 7);
-const Item HELMET = item(40, 2, 18, 480, 180, {0, 0, 0, 0, 0}, {0, 0, 0, 450, 144, 0}, 18, 8, 2);
-const Item NECKLACE = item(42, 0, 18, 230, 0, {0, 0, 0, 0, 0}, {0, 0, 108, 0, 0, 0}, 12, 9, 4);
-const Item BELT = item(39, 3, 18, 520, 300, {0, 0, 0, 0, 0}, {144, 0, 0, 0, 0, 720}, 5, 3, 8);
-const Item BOOTS = item(43, 4, 18, 300, 90, {0, 0, 0, 0, 0}, {144, 360, 0, 0, 0, 0}, 7, 3, 10);
+const Item FULL_WEAPON = gear(5, 1, 18, 980, 860, {29, 29, 0, 0, 0}, {0, 0, 0, 450, 144, 0}, 10, 3, 0);
+const Item FULL_CLOTHES = gear(37, 5, 18, 460, 720, {0, 29, 0, 29, 0}, {0, 0, 108, 0, 0, 720}, 1, 3, 7);
+const Item FULL_HELMET = gear(40, 2, 18, 480, 180, {0, 0, 0, 0, 0}, {0, 0, 0, 450, 144, 0}, 18, 8, 2);
+const Item FULL_NECKLACE = gear(42, 0, 18, 230, 0, {0, 0, 0, 0, 0}, {0, 0, 108, 0, 0, 0}, 12, 9, 4);
+const Item FULL_BELT = gear(39, 3, 18, 520, 300, {0, 0, 0, 0, 0}, {144, 0, 0, 0, 0, 720}, 5, 3, 8);
+const Item FULL_BOOTS = gear(43, 4, 18, 300, 90, {0, 0, 0, 0, 0}, {144, 360, 0, 0, 0, 0}, 7, 3, 10);
 
 Item gem() {
   Item g = makeBoughtItem(55);
@@ -136,8 +129,8 @@ struct Fit : RealGame {
   }
 
   void holdEachItem(const std::string& screen) {
-    holdEveryColumn(screen, "weapon", WEAPON);
-    holdEveryColumn(screen, "clothes", CLOTHES);
+    holdEveryColumn(screen, "weapon", FULL_WEAPON);
+    holdEveryColumn(screen, "clothes", FULL_CLOTHES);
     holdEveryColumn(screen, "gem", gem());
     holdEveryColumn(screen, "book", makeBoughtItem(44));
     for (int i = 1; i <= INVENTORY_SLOTS; ++i) game.state().inventory.set(i, BagSlot());
@@ -173,7 +166,7 @@ void TextFitTest::everyTextShowsWholeAndAlone() {
   f.click("main", "changpoints");
 
   // The fullest items worn.
-  const Item worn[] = {HELMET, NECKLACE, WEAPON, CLOTHES, BELT, BOOTS};
+  const Item worn[] = {FULL_HELMET, FULL_NECKLACE, FULL_WEAPON, FULL_CLOTHES, FULL_BELT, FULL_BOOTS};
   for (int i = 0; i < 6; ++i) {
     f.game.state().inventory.set(1, worn[i]);
     f.game.refresh();
