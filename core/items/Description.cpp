@@ -55,17 +55,12 @@ std::optional<std::string> codeLine(int code, const std::array<const char*, N>& 
 
 // The bonus line: each non-zero group as label, number and a space.
 template <std::size_t N>
-std::string bonusLine(const Item& item, const std::array<const char*, N>& labels, ItemField (*field)(int)) {
+std::string bonusLine(const std::array<int, N>& bonuses, const std::array<const char*, N>& labels) {
   std::string out;
-  for (int i = 1; i <= static_cast<int>(N); ++i) {
-    const int v = readField(item, field(i));
-    if (v != 0) out += labels[static_cast<std::size_t>(i - 1)] + plainNumber(v) + " ";
-  }
+  for (std::size_t i = 0; i < N; ++i)
+    if (bonuses[i] != 0) out += labels[i] + plainNumber(bonuses[i]) + " ";
   return out;
 }
-
-ItemField attrField(int i) { return attrBonusField(i); }
-ItemField gemField(int i) { return gemBonusField(i); }
 
 }  // namespace
 
@@ -86,8 +81,8 @@ PanelTexts describeItem(const Item& item, bool shopSpelling, const std::string& 
     t[2] = values;
     t[3] = "耐久 500";
     t[4] = "锻炼等级 " + plainNumber(item.level);
-    t[5] = bonusLine(item, ATTR_LABELS, attrField);
-    t[6] = bonusLine(item, GEM_LABELS, gemField);
+    t[5] = bonusLine(item.attrBonus, ATTR_LABELS);
+    t[6] = bonusLine(item.gemBonus, GEM_LABELS);
     t[7] = codeLine(item.skill, SKILLS, "特技：");
     const int effect = item.effect;
     t[8] = shopSpelling && effect == 3 ? std::optional<std::string>("无极别限制") : codeLine(effect, EFFECTS, "");

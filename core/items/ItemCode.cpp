@@ -67,28 +67,69 @@ bool writeField(Item& item, ItemField f, long long value) {
 
 Item makeBoughtItem(int kind) { return Item{.kind = kind, .level = kind >= 51 ? 1 : 0}; }
 
+namespace {
+
+// An equipment text with every field 0: "-" at each separator.
+const std::string& equipmentBlank() {
+  static const std::string blank = [] {
+    std::string b(ITEM_CODE_LENGTH, '0');
+    for (int pos = 1; pos <= ITEM_CODE_LENGTH; ++pos)
+      if (isSeparator(pos)) b[static_cast<std::size_t>(pos - 1)] = '-';
+    return b;
+  }();
+  return blank;
+}
+
+// The digits of a field already known to hold digits only.
+int digitsAt(std::string_view code, ItemField f) {
+  int v = 0;
+  for (int i = 0; i < f.width; ++i) v = v * 10 + (code[static_cast<std::size_t>(f.pos - 1 + i)] - '0');
+  return v;
+}
+
+// Writes `value` into the field with leading zeros; false when it is
+// negative or needs more digits than the field holds.
+bool putDigits(char* code, ItemField f, int value) {
+  if (value < 0) return false;
+  for (int i = f.width - 1; i >= 0; --i) {
+    code[f.pos - 1 + i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return value == 0;
+}
+
+}  // namespace
+
 std::optional<Item> decodeItem(std::string_view code) {
   if (!isWellFormedItem(code)) return std::nullopt;
   Item item;
-  for (std::size_t i = 0; i < std::size(ITEM_FIELDS); ++i) item.*ITEM_MEMBERS[i] = readField(code, ITEM_FIELDS[i]);
-  for (int i = 1; i <= 5; ++i) item.attrBonus[static_cast<std::size_t>(i - 1)] = readField(code, attrBonusField(i));
-  for (int i = 1; i <= 6; ++i) item.gemBonus[static_cast<std::size_t>(i - 1)] = readField(code, gemBonusField(i));
+  for (std::size_t i = 0; i < std::size(ITEM_FIELDS); ++i) item.*ITEM_MEMBERS[i] = digitsAt(code, ITEM_FIELDS[i]);
+  for (int i = 1; i <= 5; ++i) item.attrBonus[static_cast<std::size_t>(i - 1)] = digitsAt(code, attrBonusField(i));
+  for (int i = 1; i <= 6; ++i) item.gemBonus[static_cast<std::size_t>(i - 1)] = digitsAt(code, gemBonusField(i));
   return item;
 }
 
-std::optional<std::string> encodeItem(const Item& item) {
-  if (item.kind < 1 || item.kind > ITEM_KINDS) return std::nullopt;
-  std::string code(ITEM_CODE_LENGTH, '0');
-  if (isEquipmentKind(item.kind))
-    for (int pos = 1; pos <= ITEM_CODE_LENGTH; ++pos)
-      if (isSeparator(pos)) code[static_cast<std::size_t>(pos - 1)] = '-';
+bool appendItemText(std::string& out, const Item& item) {
+  if (item.kind < 1 || item.kind > ITEM_KINDS) return false;
+  // Every field is written over one of two blanks: equipment carries its
+  // separators, books, iron and gems carry "0" there.
+  const std::size_t start = out.size();
+  if (isEquipmentKind(item.kind)) out += equipmentBlank();
+  else out.append(ITEM_CODE_LENGTH, '0');
+  char* code = out.data() + start;
   bool fits = true;
-  for (std::size_t i = 0; i < std::size(ITEM_FIELDS); ++i) fits = writeField(code, ITEM_FIELDS[i], item.*ITEM_MEMBERS[i]) && fits;
+  for (std::size_t i = 0; i < std::size(ITEM_FIELDS); ++i) fits = putDigits(code, ITEM_FIELDS[i], item.*ITEM_MEMBERS[i]) && fits;
   for (int i = 1; i <= 5; ++i)
-    fits = writeField(code, attrBonusField(i), item.attrBonus[static_cast<std::size_t>(i - 1)]) && fits;
+    fits = putDigits(code, attrBonusField(i), item.attrBonus[static_cast<std::size_t>(i - 1)]) && fits;
   for (int i = 1; i <= 6; ++i)
-    fits = writeField(code, gemBonusField(i), item.gemBonus[static_cast<std::size_t>(i - 1)]) && fits;
-  if (!fits) return std::nullopt;
+    fits = putDigits(code, gemBonusField(i), item.gemBonus[static_cast<std::size_t>(i - 1)]) && fits;
+  if (!fits) out.resize(start);
+  return fits;
+}
+
+std::optional<std::string> encodeItem(const Item& item) {
+  std::string code;
+  if (!appendItemText(code, item)) return std::nullopt;
   return code;
 }
 
@@ -120,16 +161,16 @@ std::optional<WornSlot> wornSlotFromText(std::string_view text) {
 
 bool isWellFormedItem(std::string_view code) {
   if (code.size() != ITEM_CODE_LENGTH) return false;
-  for (char c : code)
-    if (c != '-' && (c < '0' || c > '9')) return false;
-  if (code[0] == '-' || code[1] == '-') return false;
-  int kind = (code[0] - '0') * 10 + (code[1] - '0');
+  if (code[0] < '0' || code[0] > '9' || code[1] < '0' || code[1] > '9') return false;
+  const int kind = (code[0] - '0') * 10 + (code[1] - '0');
   if (kind < 1 || kind > ITEM_KINDS) return false;
-  bool equipment = isEquipmentKind(kind);
-  for (int pos = 1; pos <= ITEM_CODE_LENGTH; ++pos) {
-    bool separator = isSeparator(pos);
-    bool dash = code[static_cast<std::size_t>(pos - 1)] == '-';
-    if (dash != (separator && equipment)) return false;
+  // A separator stands exactly where equipment has one; a digit elsewhere.
+  const std::string& blank = equipmentBlank();
+  const bool equipment = isEquipmentKind(kind);
+  for (std::size_t i = 0; i < ITEM_CODE_LENGTH; ++i) {
+    const bool separator = equipment && blank[i] == '-';
+    const char c = code[i];
+    if (separator ? c != '-' : (c < '0' || c > '9')) return false;
   }
   return true;
 }

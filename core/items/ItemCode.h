@@ -54,6 +54,9 @@ std::optional<Item> decodeItem(std::string_view code);
 // The 69-character text of an item; nullopt when the kind is none of the
 // catalogue's or a value is negative or does not fit its field.
 std::optional<std::string> encodeItem(const Item& item);
+// Appends the item's text to `out`; false, and `out` as it was, where
+// encodeItem gives nullopt.
+bool appendItemText(std::string& out, const Item& item);
 
 // The texts of slots, as the save file and the replay driver's dumps carry
 // them: an empty bag or bench slot is "", an empty worn slot 69 "0", a worn

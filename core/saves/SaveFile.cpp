@@ -217,16 +217,16 @@ std::optional<std::string> composeSaveLine(const GameState& s) {
   std::string f4;
   for (int16_t v : {s.baseCon, s.baseMag, s.baseStr, s.baseEnd, s.baseAgi, s.freePoints}) f4 += zeroPad(v, 4);
   std::string f5;
+  f5.reserve(F5_LENGTH);
   for (const auto& worn : s.equipment) {
-    auto text = wornSlotText(worn);
-    if (!text) return std::nullopt;
-    f5 += *text;
+    if (worn.isEmpty()) f5 += EMPTY_WORN_TEXT;
+    else if (worn.item() && !appendItemText(f5, *worn.item())) return std::nullopt;
   }
   std::string f6;
+  f6.reserve(F6_LENGTH);
   for (const auto& item : s.inventory) {
-    const std::optional<std::string> text = item ? encodeItem(*item) : EMPTY_BAG_CHUNK;
-    if (!text) return std::nullopt;
-    f6 += *text;
+    if (!item) f6 += EMPTY_BAG_CHUNK;
+    else if (!appendItemText(f6, *item)) return std::nullopt;
   }
 
   std::string line = "+" + s.playerName + "+" + f2 + "+" + f3 + "+" + f4 + "+" + f5 + "+" + f6 + "+";

@@ -23,14 +23,15 @@ Control* line(Screen& s, int i) { return s.find(SharedControl::PanelLine, i); }
 
 // The item a press describes; a worn slot never filled describes an item
 // of kind 0.
-std::optional<Item> describedItem(const GameState& st, PanelVariant v, int slot) {
+const Item* describedItem(const GameState& st, PanelVariant v, int slot) {
+  static const Item NOTHING{};
   if (v == PanelVariant::MainEquipment) {
     const WornSlot* worn = st.equipment.at(slot);
-    if (!worn || worn->isEmpty()) return std::nullopt;
-    return worn->contents();
+    if (!worn || worn->isEmpty()) return nullptr;
+    return worn->item() ? worn->item() : &NOTHING;
   }
   const BagSlot* item = st.inventory.at(slot);
-  return item ? *item : std::nullopt;
+  return item && *item ? &**item : nullptr;
 }
 
 SharedControl pictureOf(PanelVariant v) {
@@ -91,7 +92,7 @@ void addDescriptionPanel(Screen& s) {
 }
 
 void pressItem(Context& g, Screen& s, PanelVariant v, int slot, const MouseEvent& e) {
-  const std::optional<Item> item = describedItem(g.state(), v, slot);
+  const Item* item = describedItem(g.state(), v, slot);
   if (!item) return;
   const Control* pic = s.find(pictureOf(v), slot);
   if (!pic || !s.find(SharedControl::PanelBack)) return;
@@ -112,7 +113,7 @@ void pressItem(Context& g, Screen& s, PanelVariant v, int slot, const MouseEvent
 void releaseItem(Screen& s) { setPanelVisible(s, false, 0); }
 
 void showItemDescription(Context& g, Screen& s, PanelVariant v, int slot) {
-  const std::optional<Item> item = describedItem(g.state(), v, slot);
+  const Item* item = describedItem(g.state(), v, slot);
   const Control* back = s.find(SharedControl::PanelBack);
   Control* icon = s.find(SharedControl::PanelIcon);
   if (!item || !back || !icon) return;
