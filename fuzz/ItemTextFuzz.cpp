@@ -22,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readField(text, attrBonusField(i));
     readField(text, gemBonusField(i));
   }
-  if (!isWellFormedItem(text)) return 0;
+  const auto decoded = decodeItem(text);
+  if (!decoded) return 0;
+  const Item item = *decoded;
+  fuzz::require(encodeItem(item) == text, "an item does not read back to its text");
 
   static ScriptedAnswers answers;
   static SeededRandom random(1);
@@ -33,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   GameState& s = game.state();
   s = GameState{};
-  s.equipment.fill(EMPTY_EQUIPMENT);
+  s.equipment.fill(WornSlot::empty());
   s.baseCon = s.baseMag = s.baseStr = s.baseEnd = s.baseAgi = 165;
-  s.inventory.set(1, text);
-  const int kind = itemKind(text);
-  if (int slot = equipmentSlotOf(kind)) s.equipment.set(slot, text);
+  s.inventory.set(1, item);
+  const int kind = item.kind;
+  if (int slot = equipmentSlotOf(kind)) s.equipment.set(slot, item);
   recomputeStats(s, "大唐官府");
 
   Context ctx(game);
@@ -49,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (isEquipmentKind(kind)) {
     for (int gem = 1; gem <= 7; ++gem)
       for (int position = 1; position <= 2; ++position)
-        if (auto out = inlaidText(text, position, gem))
-          fuzz::require(isWellFormedItem(*out), "inlay wrote a malformed item");
+        if (auto out = inlaidItem(item, position, gem))
+          fuzz::require(encodeItem(*out).has_value(), "inlay made an item no text can hold");
   }
   return 0;
 }

@@ -22,20 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   GameState s;
   s.playerName = "before";
-  s.equipment.fill(EMPTY_EQUIPMENT);
+  s.equipment.fill(WornSlot::empty());
   const GameState before = s;
   if (!applySaveLine(*line, s)) {
     fuzz::require(s == before, "a refused line changed the game");
     return 0;
   }
-  for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
-    const std::string& item = *s.inventory.at(i);
-    fuzz::require(item.empty() || isWellFormedItem(item), "a loaded bag item is malformed");
-  }
+  for (int i = 1; i <= INVENTORY_SLOTS; ++i)
+    fuzz::require(bagSlotText(*s.inventory.at(i)).has_value(), "a loaded bag item has no text");
   for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
-    const std::string& item = *s.equipment.at(j);
-    fuzz::require(item == EMPTY_EQUIPMENT || (isWellFormedItem(item) && equipmentSlotOf(itemKind(item)) == j),
-                  "a loaded worn item is malformed or in the wrong slot");
+    const WornSlot& worn = *s.equipment.at(j);
+    fuzz::require(worn.isEmpty() || (worn.item() && wornSlotText(worn) && equipmentSlotOf(worn.item()->kind) == j),
+                  "a loaded worn item has no text or is in the wrong slot");
   }
   auto again = composeSaveLine(s);
   fuzz::require(again.has_value(), "a loaded game cannot be saved again");
