@@ -164,13 +164,13 @@ bool isWellFormedItem(std::string_view code) {
   if (code[0] < '0' || code[0] > '9' || code[1] < '0' || code[1] > '9') return false;
   const int kind = (code[0] - '0') * 10 + (code[1] - '0');
   if (kind < 1 || kind > ITEM_KINDS) return false;
-  // A separator stands exactly where equipment has one; a digit elsewhere.
+  // Equipment has "-" at each separator, books, iron and gems "0" (they
+  // have no fields there, so any other digit would be lost); digits elsewhere.
   const std::string& blank = equipmentBlank();
-  const bool equipment = isEquipmentKind(kind);
+  const char separator = isEquipmentKind(kind) ? '-' : '0';
   for (std::size_t i = 0; i < ITEM_CODE_LENGTH; ++i) {
-    const bool separator = equipment && blank[i] == '-';
     const char c = code[i];
-    if (separator ? c != '-' : (c < '0' || c > '9')) return false;
+    if (blank[i] == '-' ? c != separator : (c < '0' || c > '9')) return false;
   }
   return true;
 }

@@ -45,7 +45,8 @@ Item makeBoughtItem(int kind);
 
 // True when `code` is a well-formed item text: 69 characters, a kind 1..57,
 // digits everywhere but the separators of equipment kinds (positions 19, 23,
-// …, 59 and 63), which books, iron and gems do not carry.
+// …, 59 and 63), where books, iron and gems carry "0". Every well-formed
+// text is the text of exactly one item.
 bool isWellFormedItem(std::string_view code);
 
 // The item a well-formed text holds; nullopt for any other text (the empty

@@ -157,6 +157,7 @@ TEST(ItemCode, BoughtItemsAndWellFormedness) {
       "55001" + repeatText("0", 63) + "x",                // not a digit
       "4330000" "0084005050" + repeatText("0", 52),       // equipment without separators
       "44000" + repeatText("0", 13) + "-" + repeatText("0", 50),  // a book with a separator
+      "44000" + repeatText("0", 13) + "7" + repeatText("0", 50),  // a book with a digit there
   };
   for (const auto& b : bad) EXPECT_FALSE(isWellFormedItem(b)) << b;
   EXPECT_EQ(readField(EMPTY_WORN_TEXT, KIND), 0);

@@ -116,6 +116,12 @@ const Damage DAMAGES[] = {
        item[18] = '-';
        putChunk(f[6], 1, item);
      })},
+    {"a book with a digit where equipment has a separator",
+     edit([](Fields& f) {
+       std::string item = itemText(makeBoughtItem(44));
+       item[18] = '7';
+       putChunk(f[6], 1, item);
+     })},
     {"kind 58 in the bag", edit([](Fields& f) { f[6].replace(0, 2, "58"); })},
     {"kind 00 with values", edit([](Fields& f) { f[6].replace(0, 2, "00"); })},
     {"a weapon worn as a helmet",
