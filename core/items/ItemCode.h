@@ -1,5 +1,6 @@
 #pragma once
-// An item is one 69-character text with its fields at fixed positions.
+// The item codec: the 69-character text a save file carries for an item,
+// its fields at fixed positions, and the texts of empty slots.
 #include <array>
 #include <cstdint>
 #include <optional>
