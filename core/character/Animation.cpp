@@ -15,7 +15,7 @@ std::optional<std::string> chooseAnimation(GameState& s, const std::string& text
   const std::string mode = lastChar(text);
   int digit = 0;
   if (mode == "1") {
-    const std::string ending = lastChar(itemName(s.equipment.get(WEAPON, WornSlot()).contents().kind));
+    const std::string ending = lastChar(itemName(s.equipment.get(WEAPON, WornSlot()).kind()));
     // A weapon that is not one of the character's six shows empty hands.
     if (!ending.empty()) digit = static_cast<int>(charPos(mid(WEAPON_ENDINGS, 6 * p - 5, 6), ending));
   } else if (mode != "0") {

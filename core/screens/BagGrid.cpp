@@ -19,8 +19,8 @@ void addBagGrid(Screen& s, const BagLayout& layout) {
 void showBag(Screen& s, const GameState& st) {
   for (int i = 1; i <= INVENTORY_SLOTS; ++i) {
     if (Control* c = s.find(SharedControl::Bag, i)) {
-      const BagSlot item = st.inventory.get(i, BagSlot());
-      c->picture = item ? Picture::item(item->kind) : Picture::emptySlot();
+      const BagSlot* item = st.inventory.at(i);
+      c->picture = item && *item ? Picture::item((*item)->kind) : Picture::emptySlot();
     }
   }
 }

@@ -249,9 +249,9 @@ void MainScreen::sync(Context& g) {
   showBag(*this, g.state());
   for (int j = 1; j <= EQUIPMENT_SLOTS; ++j) {
     Control& c = at(SharedControl::Worn, j);
-    const WornSlot worn = g.state().equipment.get(j, WornSlot::empty());
-    c.visible = !worn.isEmpty();
-    if (c.visible) c.picture = Picture::item(worn.contents().kind);
+    const WornSlot* worn = g.state().equipment.at(j);
+    c.visible = worn && !worn->isEmpty();
+    if (c.visible) c.picture = Picture::item(worn->kind());
   }
 }
 

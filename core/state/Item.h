@@ -43,6 +43,8 @@ class WornSlot {
   // What the slot holds as rules read it: a slot without an item reads as an
   // item of kind 0 whose numbers are all 0.
   Item contents() const { return item_.value_or(Item{}); }
+  // The kind worn here; 0 when the slot holds no item.
+  int kind() const { return item_ ? item_->kind : 0; }
   // What goes back to the bag when the slot is taken off.
   BagSlot takenOff() const { return item_; }
 

@@ -79,7 +79,7 @@ int expectedAnimationDigit(const GameState& s) {
   if (weapon.isEmpty()) return 0;
   const std::size_t p = charPos(CHARACTER_KEYS, firstChar(s.characterName));
   if (p == 0) return 0;
-  const std::string ending = lastChar(itemName(weapon.contents().kind));
+  const std::string ending = lastChar(itemName(weapon.kind()));
   const std::string own = mid(WEAPON_ENDINGS, 6 * p - 5, 6);
   return static_cast<int>(charPos(own, ending));
 }
@@ -207,7 +207,7 @@ std::string checkMirrors(const Game& g) {
       const Control* c = m->find("ongoods", j);
       const WornSlot it = s.equipment.get(j, WornSlot::empty());
       const bool worn = !it.isEmpty();
-      if (c && (c->visible != worn || (worn && c->picture != Picture::item(it.contents().kind))))
+      if (c && (c->visible != worn || (worn && c->picture != Picture::item(it.kind()))))
         return "worn picture " + num(j) + (c->visible ? " shows " + quoted(c->picture.dumpText()) : " is hidden") +
                ", the slot holds " + quoted(text(it));
     }
